@@ -1,0 +1,65 @@
+#pragma once
+// The coordinate equations: each coordinate is P(t)·S(t)·C(t)·E(t), a cubic, a sine and a
+// cosine of quadratic phases and an exponential, each factor switched on or off.
+
+#include <array>
+#include <cstdint>
+
+namespace model {
+
+constexpr int CoordCount = 3;   // x, y, z
+constexpr int CoefCount = 14;   // c0..c13
+constexpr int FactorCount = 4;  // polynomial, sine, cosine, exponential
+
+enum Factor : int16_t { FactorPoly = 0, FactorSin = 1, FactorCos = 2, FactorExp = 3 };
+
+// Flags are 16-bit truth values: -1 on, 0 off; any non-zero counts as on.
+constexpr int16_t FlagOn = -1;
+constexpr int16_t FlagOff = 0;
+
+struct Equations {
+    std::array<std::array<float, CoefCount>, CoordCount> Coef{};
+    std::array<std::array<int16_t, FactorCount>, CoordCount> bFactorOn{};
+};
+
+// The helix of radius 2 about z; the y polynomial (c2 = 5) and the z sine phase (c6 = 1)
+// are stored but switched off, so they take effect only when their factor is switched on.
+void SetDefaultEquations(Equations& eq);
+
+// The twelve factor functions: each returns 1 (value) or 0 (derivative) when its factor is off.
+float PolyVal(const Equations& eq, float t, int16_t j);
+float PolyD1(const Equations& eq, float t, int16_t j);
+float PolyD2(const Equations& eq, float t, int16_t j);
+float SinVal(const Equations& eq, float t, int16_t j);
+float SinD1(const Equations& eq, float t, int16_t j);
+float SinD2(const Equations& eq, float t, int16_t j);
+float CosVal(const Equations& eq, float t, int16_t j);
+float CosD1(const Equations& eq, float t, int16_t j);
+float CosD2(const Equations& eq, float t, int16_t j);
+float ExpVal(const Equations& eq, float t, int16_t j);
+float ExpD1(const Equations& eq, float t, int16_t j);
+float ExpD2(const Equations& eq, float t, int16_t j);
+
+// Coordinate value and its derivatives by the product rule; exactly 0 when every factor is off.
+float CoordVal(const Equations& eq, float t, int16_t j);
+float CoordD1(const Equations& eq, float t, int16_t j);
+float CoordD2(const Equations& eq, float t, int16_t j);
+
+// All twelve factor results of one coordinate at one time: index 0..3 is P, S, C, E.
+// The factor functions are pure, so evaluating them together gives the very same singles
+// as calling each one, at a fraction of the cost.
+struct FactorSet {
+    std::array<float, FactorCount> val;
+    std::array<float, FactorCount> d1;
+    std::array<float, FactorCount> d2;
+};
+FactorSet EvalFactors(const Equations& eq, float t, int16_t j);
+// Value and first derivative only, for the velocity one difference step later.
+FactorSet EvalFactorsD1(const Equations& eq, float t, int16_t j);
+
+bool AnyFactorOn(const Equations& eq, int16_t j);
+float ProductVal(const FactorSet& f);
+float ProductD1(const FactorSet& f);
+float ProductD2(const FactorSet& f);
+
+} // namespace model

@@ -1,0 +1,178 @@
+#include "model/motion.h"
+
+#include <cmath>
+
+namespace model {
+
+namespace {
+
+struct FrameScratch {
+    std::array<float, 3> vel{}; // velocity at t + FrameStep
+    // ρ·cos θ and ρ·sin θ of the forward arc for the radius arcRadius. The arcs depend on
+    // ρ alone, and a steady motion repeats the same radius sample after sample.
+    float arcRadius = 0.0f;
+    std::array<float, ArcPointCount> arcCos{};
+    std::array<float, ArcPointCount> arcSin{};
+};
+
+bool Fits(double x) { return std::isfinite(static_cast<float>(x)); }
+
+float Magnitude(float x, float y, float z) {
+    return static_cast<float>(std::sqrt((std::pow(x, 2) + std::pow(y, 2)) + std::pow(z, 2)));
+}
+
+template <typename Tab> void Clear(Tab& tab) { tab = Tab{}; }
+
+// Everything a sample's frame writes except the arcs, which are kept across runs.
+void ClearFrameSample(MotionTables& tab, int i) {
+    for (int j = 0; j < 3; ++j) {
+        tab.TangentTab[j][i] = tab.NormalTab[j][i] = tab.BinormalTab[j][i] = 0.0f;
+        tab.AccTanTab[j][i] = tab.AccNormTab[j][i] = tab.CentreTab[j][i] = 0.0f;
+    }
+    tab.RadiusTab[i] = 0.0f;
+}
+
+bool SampleFinite(const MotionTables& tab, int i) {
+    bool ok = std::isfinite(tab.SpeedTab[i]) && std::isfinite(tab.AccMagTab[i]) &&
+              std::isfinite(tab.RadiusTab[i]);
+    for (const VectorTab* v : {&tab.PosTab, &tab.VelTab, &tab.AccTab, &tab.TangentTab,
+                               &tab.NormalTab, &tab.BinormalTab, &tab.AccTanTab, &tab.AccNormTab,
+                               &tab.CentreTab})
+        for (int j = 0; j < 3; ++j) ok = ok && std::isfinite((*v)[j][i]);
+    return ok;
+}
+
+void PrepareArc(FrameScratch& scratch, float rho) {
+    if (scratch.arcRadius == rho) return;
+    const float delta = static_cast<float>(ArcStep / rho);
+    float theta = 0.0f;
+    for (int k = 0; k <= ArcPointMax; ++k) {
+        scratch.arcCos[k] = static_cast<float>(rho * std::cos(static_cast<double>(theta)));
+        scratch.arcSin[k] = static_cast<float>(rho * std::sin(static_cast<double>(theta)));
+        theta = static_cast<float>(static_cast<double>(theta) + delta);
+    }
+    scratch.arcRadius = rho;
+}
+
+// The backward arc steps θ by −δ from 0, and rounding to nearest is symmetric, so its
+// angles are exactly the negated forward ones: the same ρ·cos θ and the negated ρ·sin θ.
+void WriteArcs(MotionTables& tab, const FrameScratch& scratch, int i, const float (&tau)[3],
+               const float (&n)[3]) {
+    for (int j = 0; j < 3; ++j) {
+        const double nj = n[j];
+        const double tj = tau[j];
+        const double sj = tab.CentreTab[j][i];
+        auto& forward = tab.ArcTab[0][j];
+        auto& backward = tab.ArcTab[1][j];
+        for (int k = 0; k <= ArcPointMax; ++k) {
+            const float c = scratch.arcCos[k];
+            const float s = scratch.arcSin[k];
+            forward[k][i] = static_cast<float>(-nj * c + tj * s + sj);
+            backward[k][i] = static_cast<float>(-nj * c + tj * -s + sj);
+        }
+    }
+}
+
+void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameScratch& scratch) {
+    const float th = static_cast<float>(static_cast<double>(t) + FrameStep);
+    const float speed = tab.SpeedTab[i];
+    if (!(speed > 0.0f)) return;
+
+    float tau[3];
+    for (int16_t j = 0; j < 3; ++j) {
+        tau[j] = static_cast<float>(static_cast<double>(tab.VelTab[j][i]) / speed);
+        tab.TangentTab[j][i] = tau[j];
+        scratch.vel[j] = ProductD1(EvalFactorsD1(eq, th, j));
+    }
+
+    const float w = Magnitude(scratch.vel[0], scratch.vel[1], scratch.vel[2]);
+    // Velocity vanishing (or overflowing) one step later leaves no direction to
+    // difference against: the normal stays zero, and with it a_n and the curvature.
+    float n[3] = {0.0f, 0.0f, 0.0f};
+    if (w > 0.0f && std::isfinite(w)) {
+        for (int j = 0; j < 3; ++j)
+            n[j] = static_cast<float>((static_cast<double>(scratch.vel[j]) / w - tau[j]) /
+                                      FrameStep);
+        const float d = Magnitude(n[0], n[1], n[2]);
+        if (d > 0.0f)
+            for (float& nj : n) nj = static_cast<float>(static_cast<double>(nj) / d);
+    }
+    for (int j = 0; j < 3; ++j) tab.NormalTab[j][i] = n[j];
+
+    tab.BinormalTab[0][i] =
+        static_cast<float>(static_cast<double>(tau[1]) * n[2] - static_cast<double>(tau[2]) * n[1]);
+    tab.BinormalTab[1][i] =
+        static_cast<float>(static_cast<double>(tau[2]) * n[0] - static_cast<double>(tau[0]) * n[2]);
+    tab.BinormalTab[2][i] =
+        static_cast<float>(static_cast<double>(tau[0]) * n[1] - static_cast<double>(tau[1]) * n[0]);
+
+    const double ax = tab.AccTab[0][i], ay = tab.AccTab[1][i], az = tab.AccTab[2][i];
+    const float at = static_cast<float>((ax * tau[0] + ay * tau[1]) + az * tau[2]);
+    const float an = static_cast<float>((ax * n[0] + ay * n[1]) + az * n[2]);
+    for (int j = 0; j < 3; ++j) {
+        tab.AccTanTab[j][i] = static_cast<float>(static_cast<double>(tau[j]) * at);
+        tab.AccNormTab[j][i] = static_cast<float>(static_cast<double>(n[j]) * an);
+    }
+
+    tab.RadiusTab[i] = -1.0f;
+    if (!(an > 0.0f)) return;
+    const float rho = static_cast<float>(std::pow(speed, 2) / an);
+    // A radius, a centre or an arc that does not fit a single counts as no curvature.
+    double centre[3];
+    for (int j = 0; j < 3; ++j) {
+        centre[j] = static_cast<double>(tab.PosTab[j][i]) + static_cast<double>(n[j]) * rho;
+        if (!std::isfinite(rho) || !Fits(std::abs(centre[j]) + 2.0 * rho)) return;
+    }
+    tab.RadiusTab[i] = rho;
+    for (int j = 0; j < 3; ++j) tab.CentreTab[j][i] = static_cast<float>(centre[j]);
+
+    if (rho > 0.0f) {
+        PrepareArc(scratch, rho);
+        WriteArcs(tab, scratch, i, tau, n);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<MotionTables> AllocateMotionTables() { return std::make_unique<MotionTables>(); }
+
+void ComputeMotion(const Equations& eq, MotionTables& tab) {
+    FrameScratch scratch;
+    Clear(tab.TangentTab);
+    Clear(tab.BinormalTab);
+    Clear(tab.NormalTab);
+    Clear(tab.RadiusTab);
+    Clear(tab.CentreTab);
+    Clear(tab.AccTanTab);
+    Clear(tab.AccNormTab);
+    Clear(tab.bOutOfRangeTab);
+
+    for (int i = 0; i <= SampleMax; ++i) {
+        const float t = static_cast<float>(i * static_cast<double>(TimeStep));
+        tab.TimeTab[i] = t;
+        for (int16_t j = 0; j < 3; ++j) {
+            if (AnyFactorOn(eq, j)) {
+                const FactorSet f = EvalFactors(eq, t, j);
+                tab.PosTab[j][i] = ProductVal(f);
+                tab.VelTab[j][i] = ProductD1(f);
+                tab.AccTab[j][i] = ProductD2(f);
+            } else {
+                tab.PosTab[j][i] = tab.VelTab[j][i] = tab.AccTab[j][i] = 0.0f;
+            }
+        }
+        tab.SpeedTab[i] = Magnitude(tab.VelTab[0][i], tab.VelTab[1][i], tab.VelTab[2][i]);
+        tab.AccMagTab[i] = Magnitude(tab.AccTab[0][i], tab.AccTab[1][i], tab.AccTab[2][i]);
+
+        if (!SampleFinite(tab, i)) {
+            tab.bOutOfRangeTab[i] = FlagOn;
+            continue;
+        }
+        ComputeFrame(eq, tab, i, t, scratch);
+        if (!SampleFinite(tab, i)) {
+            tab.bOutOfRangeTab[i] = FlagOn;
+            ClearFrameSample(tab, i);
+        }
+    }
+}
+
+} // namespace model

@@ -1,0 +1,60 @@
+#pragma once
+// The sampled motion: 401 instants from 0 to 20 s with position, velocity, acceleration,
+// the moving frame and the osculating circle of each.
+
+#include "model/equations.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace model {
+
+constexpr int16_t SampleMax = 400;
+constexpr int16_t ArcPointMax = 100;
+constexpr int SampleCount = SampleMax + 1;
+constexpr int ArcPointCount = ArcPointMax + 1;
+constexpr float TimeSpan = 20.0f;
+constexpr float TimeStep = TimeSpan / SampleMax; // 0.05 held as a single
+
+// Time step of the forward difference that gives the normal, and the arc length between two
+// points of an osculating arc.
+constexpr double FrameStep = 0.001;
+constexpr double ArcStep = 0.04;
+
+using ScalarTab = std::array<float, SampleCount>;
+using VectorTab = std::array<ScalarTab, 3>; // [component][sample]
+using FlagTab = std::array<int16_t, SampleCount>;
+
+struct MotionTables {
+    ScalarTab TimeTab;
+    VectorTab PosTab;
+    VectorTab VelTab;
+    ScalarTab SpeedTab;
+    VectorTab AccTab;
+    ScalarTab AccMagTab;
+
+    VectorTab TangentTab;
+    VectorTab NormalTab;
+    VectorTab BinormalTab;
+    VectorTab AccTanTab;
+    VectorTab AccNormTab;
+    ScalarTab RadiusTab;
+    VectorTab CentreTab;
+    // [arc 0 forward, 1 backward][component][point][sample]; only meaningful where
+    // RadiusTab > 0, and kept from earlier runs elsewhere.
+    std::array<std::array<std::array<ScalarTab, ArcPointCount>, 3>, 2> ArcTab;
+
+    // -1 where some value of the sample does not fit a single; nothing drawn or shown may
+    // use such a sample. Its frame is left cleared.
+    FlagTab bOutOfRangeTab;
+};
+
+// All tables in one block, zero-filled; about 1.1 MB, so it lives on the heap.
+std::unique_ptr<MotionTables> AllocateMotionTables();
+
+// Recomputes every table from the equations: the numeric part of a recomputation. The
+// caller refreshes the graphs, the panel and the scene afterwards.
+void ComputeMotion(const Equations& eq, MotionTables& tab);
+
+} // namespace model
