@@ -1,9 +1,40 @@
+// The full numeric recompute: 401 samples with their frames and osculating arcs.
 #include "model/motion.h"
+
 #include <benchmark/benchmark.h>
-static void BM_Helix(benchmark::State& state) {
+
+namespace {
+
+model::Equations AllFactorsOn() {
+    model::Equations eq;
+    for (int16_t j = 0; j < model::CoordCount; ++j) {
+        const float s = 1.0f + 0.25f * j;
+        eq.Coef[j] = {0.01f * s, -0.2f, 1.5f * s, 2.0f, 1.2f,       0.7f * s, 0.3f,
+                      0.9f,      1.1f,  -0.4f,    1.0f, -0.05f * s, 0.02f,    -0.03f};
+        eq.bFactorOn[j].fill(model::FlagOn);
+    }
+    return eq;
+}
+
+void Recompute(benchmark::State& state, const model::Equations& eq) {
+    auto tab = model::AllocateMotionTables();
+    for (auto _ : state) {
+        model::ComputeMotion(eq, *tab);
+        benchmark::DoNotOptimize(tab->ArcTab.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_RecomputeHelix(benchmark::State& state) {
     model::Equations eq;
     model::SetDefaultEquations(eq);
-    auto tab = model::AllocateMotionTables();
-    for (auto _ : state) model::ComputeMotion(eq, *tab);
+    Recompute(state, eq);
 }
-BENCHMARK(BM_Helix);
+BENCHMARK(BM_RecomputeHelix)->Unit(benchmark::kMicrosecond);
+
+void BM_RecomputeAllFactorsOn(benchmark::State& state) {
+    Recompute(state, AllFactorsOn());
+}
+BENCHMARK(BM_RecomputeAllFactorsOn)->Unit(benchmark::kMicrosecond);
+
+} // namespace

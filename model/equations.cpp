@@ -12,20 +12,29 @@ using CoefRow = std::array<float, CoefCount>;
 // precision as the product rule gives it; the public factor functions and EvalFactors both
 // use them, so the combined evaluation cannot drift from the single ones.
 
-double Cube(double t) { return std::pow(t, 3); }
-double Square(double t) { return std::pow(t, 2); }
+double Square(double t) {
+    return std::pow(t, 2);
+}
 
-float PolyValOf(const CoefRow& c, double t) {
-    return static_cast<float>(((c[0] * Cube(t) + c[1] * Square(t)) + c[2] * t) + c[3]);
+float PolyValOf(const CoefRow& c, const TimePowers& p) {
+    return static_cast<float>(((c[0] * p.t3 + c[1] * p.t2) + c[2] * p.t) + c[3]);
 }
 float PolyD1Of(const CoefRow& c, double t) {
     return static_cast<float>((3.0 * c[0] * Square(t) + 2.0 * c[1] * t) + c[2]);
 }
-float PolyD2Of(const CoefRow& c, double t) { return static_cast<float>(6.0 * c[0] * t + 2.0 * c[1]); }
+float PolyD2Of(const CoefRow& c, double t) {
+    return static_cast<float>(6.0 * c[0] * t + 2.0 * c[1]);
+}
 
-double SinPhase(const CoefRow& c, double t) { return (c[12] * Square(t) + c[5] * t) + c[6]; }
-double SinRate(const CoefRow& c, double t) { return 2.0 * c[12] * t + c[5]; }
-float SinValOf(const CoefRow& c, double sinPhi) { return static_cast<float>(c[4] * sinPhi); }
+double SinPhase(const CoefRow& c, double t) {
+    return (c[12] * Square(t) + c[5] * t) + c[6];
+}
+double SinRate(const CoefRow& c, double t) {
+    return 2.0 * c[12] * t + c[5];
+}
+float SinValOf(const CoefRow& c, double sinPhi) {
+    return static_cast<float>(c[4] * sinPhi);
+}
 float SinD1Of(const CoefRow& c, double t, double cosPhi) {
     return static_cast<float>(SinRate(c, t) * c[4] * cosPhi);
 }
@@ -35,9 +44,15 @@ float SinD2Of(const CoefRow& c, double t, double sinPhi, double cosPhi) {
     return static_cast<float>(-k * c[4] * k * sinPhi + a);
 }
 
-double CosPhase(const CoefRow& c, double t) { return (c[13] * Square(t) + c[8] * t) + c[9]; }
-double CosRate(const CoefRow& c, double t) { return 2.0 * c[13] * t + c[8]; }
-float CosValOf(const CoefRow& c, double cosPsi) { return static_cast<float>(c[7] * cosPsi); }
+double CosPhase(const CoefRow& c, double t) {
+    return (c[13] * Square(t) + c[8] * t) + c[9];
+}
+double CosRate(const CoefRow& c, double t) {
+    return 2.0 * c[13] * t + c[8];
+}
+float CosValOf(const CoefRow& c, double cosPsi) {
+    return static_cast<float>(c[7] * cosPsi);
+}
 float CosD1Of(const CoefRow& c, double t, double sinPsi) {
     return static_cast<float>(-CosRate(c, t) * c[7] * sinPsi);
 }
@@ -47,14 +62,22 @@ float CosD2Of(const CoefRow& c, double t, double sinPsi, double cosPsi) {
     return static_cast<float>(-k * c[7] * k * cosPsi + a);
 }
 
-double ExpOf(const CoefRow& c, double t) { return std::exp(c[11] * t); }
-float ExpValOf(const CoefRow& c, double e) { return static_cast<float>(c[10] * e); }
-float ExpD1Of(const CoefRow& c, double e) { return static_cast<float>(static_cast<double>(c[11]) * c[10] * e); }
+double ExpOf(const CoefRow& c, double t) {
+    return std::exp(c[11] * t);
+}
+float ExpValOf(const CoefRow& c, double e) {
+    return static_cast<float>(c[10] * e);
+}
+float ExpD1Of(const CoefRow& c, double e) {
+    return static_cast<float>(static_cast<double>(c[11]) * c[10] * e);
+}
 float ExpD2Of(const CoefRow& c, double e) {
     return static_cast<float>(Square(c[11]) * c[10] * e);
 }
 
-bool On(const Equations& eq, int16_t j, Factor f) { return eq.bFactorOn[j][f] != 0; }
+bool On(const Equations& eq, int16_t j, Factor f) {
+    return eq.bFactorOn[j][f] != 0;
+}
 
 // Product of four factor results, always multiplied in the order P·S·C·E.
 double Term(float p, float s, float c, float e) {
@@ -65,7 +88,8 @@ double Term(float p, float s, float c, float e) {
 // in double and the sum rounded again.
 class Accumulator {
 public:
-    explicit Accumulator(double first) : sum_(static_cast<float>(first)) {}
+    explicit Accumulator(double first)
+        : sum_(static_cast<float>(first)) {}
     void Add(double term) { sum_ = static_cast<float>(term + sum_); }
     float Sum() const { return sum_; }
 
@@ -77,12 +101,12 @@ FactorSet OffFactors() {
     return FactorSet{{1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}};
 }
 
-template <bool WithD2> FactorSet Evaluate(const Equations& eq, float t, int16_t j) {
+template <bool WithD2> FactorSet Evaluate(const Equations& eq, const TimePowers& p, int16_t j) {
     const CoefRow& c = eq.Coef[j];
-    const double td = t;
+    const double td = p.t;
     FactorSet f = OffFactors();
     if (On(eq, j, FactorPoly)) {
-        f.val[FactorPoly] = PolyValOf(c, td);
+        f.val[FactorPoly] = PolyValOf(c, p);
         f.d1[FactorPoly] = PolyD1Of(c, td);
         if constexpr (WithD2) f.d2[FactorPoly] = PolyD2Of(c, td);
     }
@@ -129,7 +153,7 @@ void SetDefaultEquations(Equations& eq) {
 }
 
 float PolyVal(const Equations& eq, float t, int16_t j) {
-    return On(eq, j, FactorPoly) ? PolyValOf(eq.Coef[j], t) : 1.0f;
+    return On(eq, j, FactorPoly) ? PolyValOf(eq.Coef[j], TimePowers(t)) : 1.0f;
 }
 float PolyD1(const Equations& eq, float t, int16_t j) {
     return On(eq, j, FactorPoly) ? PolyD1Of(eq.Coef[j], t) : 0.0f;
@@ -179,8 +203,15 @@ bool AnyFactorOn(const Equations& eq, int16_t j) {
     return false;
 }
 
-FactorSet EvalFactors(const Equations& eq, float t, int16_t j) { return Evaluate<true>(eq, t, j); }
-FactorSet EvalFactorsD1(const Equations& eq, float t, int16_t j) {
+TimePowers::TimePowers(float time)
+    : t(time)
+    , t2(Square(time))
+    , t3(std::pow(static_cast<double>(time), 3)) {}
+
+FactorSet EvalFactors(const Equations& eq, const TimePowers& t, int16_t j) {
+    return Evaluate<true>(eq, t, j);
+}
+FactorSet EvalFactorsD1(const Equations& eq, const TimePowers& t, int16_t j) {
     return Evaluate<false>(eq, t, j);
 }
 

@@ -7,9 +7,9 @@
 
 namespace model {
 
-constexpr int CoordCount = 3;   // x, y, z
-constexpr int CoefCount = 14;   // c0..c13
-constexpr int FactorCount = 4;  // polynomial, sine, cosine, exponential
+constexpr int CoordCount = 3;  // x, y, z
+constexpr int CoefCount = 14;  // c0..c13
+constexpr int FactorCount = 4; // polynomial, sine, cosine, exponential
 
 enum Factor : int16_t { FactorPoly = 0, FactorSin = 1, FactorCos = 2, FactorExp = 3 };
 
@@ -53,9 +53,16 @@ struct FactorSet {
     std::array<float, FactorCount> d1;
     std::array<float, FactorCount> d2;
 };
-FactorSet EvalFactors(const Equations& eq, float t, int16_t j);
+// A time with its powers, which every coordinate evaluated at that time shares.
+struct TimePowers {
+    explicit TimePowers(float time);
+    double t;
+    double t2;
+    double t3;
+};
+FactorSet EvalFactors(const Equations& eq, const TimePowers& t, int16_t j);
 // Value and first derivative only, for the velocity one difference step later.
-FactorSet EvalFactorsD1(const Equations& eq, float t, int16_t j);
+FactorSet EvalFactorsD1(const Equations& eq, const TimePowers& t, int16_t j);
 
 bool AnyFactorOn(const Equations& eq, int16_t j);
 float ProductVal(const FactorSet& f);

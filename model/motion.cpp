@@ -1,27 +1,38 @@
 #include "model/motion.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace model {
 
 namespace {
 
-struct FrameScratch {
-    std::array<float, 3> vel{}; // velocity at t + FrameStep
-    // ρ·cos θ and ρ·sin θ of the forward arc for the radius arcRadius. The arcs depend on
-    // ρ alone, and a steady motion repeats the same radius sample after sample.
-    float arcRadius = 0.0f;
-    std::array<float, ArcPointCount> arcCos{};
-    std::array<float, ArcPointCount> arcSin{};
+// ρ·cos θ and ρ·sin θ along the forward arc of one radius. The arcs depend on ρ alone,
+// and a steady motion comes back to the same few radii sample after sample.
+struct ArcTerms {
+    float radius = 0.0f; // 0: empty
+    // Singles, as the arc formula rounds them, held widened once for the three components.
+    std::array<double, ArcPointCount> cos{};
+    std::array<double, ArcPointCount> sin{};
 };
 
-bool Fits(double x) { return std::isfinite(static_cast<float>(x)); }
+struct FrameScratch {
+    std::array<float, 3> vel{}; // velocity at t + FrameStep
+    std::array<ArcTerms, 4> arcs{};
+    std::size_t nextArc = 0;
+};
+
+bool Fits(double x) {
+    return std::isfinite(static_cast<float>(x));
+}
 
 float Magnitude(float x, float y, float z) {
     return static_cast<float>(std::sqrt((std::pow(x, 2) + std::pow(y, 2)) + std::pow(z, 2)));
 }
 
-template <typename Tab> void Clear(Tab& tab) { tab = Tab{}; }
+template <typename Tab> void Clear(Tab& tab) {
+    tab = Tab{};
+}
 
 // Everything a sample's frame writes except the arcs, which are kept across runs.
 void ClearFrameSample(MotionTables& tab, int i) {
@@ -32,43 +43,60 @@ void ClearFrameSample(MotionTables& tab, int i) {
     tab.RadiusTab[i] = 0.0f;
 }
 
-bool SampleFinite(const MotionTables& tab, int i) {
-    bool ok = std::isfinite(tab.SpeedTab[i]) && std::isfinite(tab.AccMagTab[i]) &&
-              std::isfinite(tab.RadiusTab[i]);
-    for (const VectorTab* v : {&tab.PosTab, &tab.VelTab, &tab.AccTab, &tab.TangentTab,
-                               &tab.NormalTab, &tab.BinormalTab, &tab.AccTanTab, &tab.AccNormTab,
-                               &tab.CentreTab})
-        for (int j = 0; j < 3; ++j) ok = ok && std::isfinite((*v)[j][i]);
+bool Finite(int i, std::initializer_list<const ScalarTab*> scalars,
+            std::initializer_list<const VectorTab*> vectors) {
+    bool ok = true;
+    for (const ScalarTab* s : scalars)
+        ok = ok && std::isfinite((*s)[i]);
+    for (const VectorTab* v : vectors)
+        for (int j = 0; j < 3; ++j)
+            ok = ok && std::isfinite((*v)[j][i]);
     return ok;
 }
 
-void PrepareArc(FrameScratch& scratch, float rho) {
-    if (scratch.arcRadius == rho) return;
+bool MotionFinite(const MotionTables& tab, int i) {
+    return Finite(i, {&tab.SpeedTab, &tab.AccMagTab}, {&tab.PosTab, &tab.VelTab, &tab.AccTab});
+}
+
+bool FrameFinite(const MotionTables& tab, int i) {
+    return Finite(i, {&tab.RadiusTab},
+                  {&tab.TangentTab, &tab.NormalTab, &tab.BinormalTab, &tab.AccTanTab,
+                   &tab.AccNormTab, &tab.CentreTab});
+}
+
+const ArcTerms& PrepareArc(FrameScratch& scratch, float rho) {
+    for (const ArcTerms& terms : scratch.arcs)
+        if (terms.radius == rho) return terms;
+    ArcTerms& terms = scratch.arcs[scratch.nextArc];
+    scratch.nextArc = (scratch.nextArc + 1) % scratch.arcs.size();
     const float delta = static_cast<float>(ArcStep / rho);
-    float theta = 0.0f;
-    for (int k = 0; k <= ArcPointMax; ++k) {
-        scratch.arcCos[k] = static_cast<float>(rho * std::cos(static_cast<double>(theta)));
-        scratch.arcSin[k] = static_cast<float>(rho * std::sin(static_cast<double>(theta)));
+    terms.cos[0] = rho; // θ = 0
+    terms.sin[0] = 0.0;
+    float theta = delta;
+    for (int k = 1; k <= ArcPointMax; ++k) {
+        terms.cos[k] = static_cast<float>(rho * std::cos(static_cast<double>(theta)));
+        terms.sin[k] = static_cast<float>(rho * std::sin(static_cast<double>(theta)));
         theta = static_cast<float>(static_cast<double>(theta) + delta);
     }
-    scratch.arcRadius = rho;
+    terms.radius = rho;
+    return terms;
 }
 
 // The backward arc steps θ by −δ from 0, and rounding to nearest is symmetric, so its
 // angles are exactly the negated forward ones: the same ρ·cos θ and the negated ρ·sin θ.
-void WriteArcs(MotionTables& tab, const FrameScratch& scratch, int i, const float (&tau)[3],
+void WriteArcs(MotionTables& tab, const ArcTerms& terms, int i, const float (&tau)[3],
                const float (&n)[3]) {
     for (int j = 0; j < 3; ++j) {
         const double nj = n[j];
         const double tj = tau[j];
         const double sj = tab.CentreTab[j][i];
-        auto& forward = tab.ArcTab[0][j];
-        auto& backward = tab.ArcTab[1][j];
+        auto& forward = tab.ArcTab[i][0][j];
+        auto& backward = tab.ArcTab[i][1][j];
         for (int k = 0; k <= ArcPointMax; ++k) {
-            const float c = scratch.arcCos[k];
-            const float s = scratch.arcSin[k];
-            forward[k][i] = static_cast<float>(-nj * c + tj * s + sj);
-            backward[k][i] = static_cast<float>(-nj * c + tj * -s + sj);
+            const double normal = -nj * terms.cos[k];
+            const double tangent = tj * terms.sin[k];
+            forward[k] = static_cast<float>(normal + tangent + sj);
+            backward[k] = static_cast<float>(normal - tangent + sj);
         }
     }
 }
@@ -78,11 +106,12 @@ void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameS
     const float speed = tab.SpeedTab[i];
     if (!(speed > 0.0f)) return;
 
+    const TimePowers later(th);
     float tau[3];
     for (int16_t j = 0; j < 3; ++j) {
         tau[j] = static_cast<float>(static_cast<double>(tab.VelTab[j][i]) / speed);
         tab.TangentTab[j][i] = tau[j];
-        scratch.vel[j] = ProductD1(EvalFactorsD1(eq, th, j));
+        scratch.vel[j] = ProductD1(EvalFactorsD1(eq, later, j));
     }
 
     const float w = Magnitude(scratch.vel[0], scratch.vel[1], scratch.vel[2]);
@@ -91,13 +120,15 @@ void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameS
     float n[3] = {0.0f, 0.0f, 0.0f};
     if (w > 0.0f && std::isfinite(w)) {
         for (int j = 0; j < 3; ++j)
-            n[j] = static_cast<float>((static_cast<double>(scratch.vel[j]) / w - tau[j]) /
-                                      FrameStep);
+            n[j] =
+                static_cast<float>((static_cast<double>(scratch.vel[j]) / w - tau[j]) / FrameStep);
         const float d = Magnitude(n[0], n[1], n[2]);
         if (d > 0.0f)
-            for (float& nj : n) nj = static_cast<float>(static_cast<double>(nj) / d);
+            for (float& nj : n)
+                nj = static_cast<float>(static_cast<double>(nj) / d);
     }
-    for (int j = 0; j < 3; ++j) tab.NormalTab[j][i] = n[j];
+    for (int j = 0; j < 3; ++j)
+        tab.NormalTab[j][i] = n[j];
 
     tab.BinormalTab[0][i] =
         static_cast<float>(static_cast<double>(tau[1]) * n[2] - static_cast<double>(tau[2]) * n[1]);
@@ -124,17 +155,19 @@ void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameS
         if (!std::isfinite(rho) || !Fits(std::abs(centre[j]) + 2.0 * rho)) return;
     }
     tab.RadiusTab[i] = rho;
-    for (int j = 0; j < 3; ++j) tab.CentreTab[j][i] = static_cast<float>(centre[j]);
+    for (int j = 0; j < 3; ++j)
+        tab.CentreTab[j][i] = static_cast<float>(centre[j]);
 
     if (rho > 0.0f) {
-        PrepareArc(scratch, rho);
-        WriteArcs(tab, scratch, i, tau, n);
+        WriteArcs(tab, PrepareArc(scratch, rho), i, tau, n);
     }
 }
 
 } // namespace
 
-std::unique_ptr<MotionTables> AllocateMotionTables() { return std::make_unique<MotionTables>(); }
+std::unique_ptr<MotionTables> AllocateMotionTables() {
+    return std::make_unique<MotionTables>();
+}
 
 void ComputeMotion(const Equations& eq, MotionTables& tab) {
     FrameScratch scratch;
@@ -150,9 +183,10 @@ void ComputeMotion(const Equations& eq, MotionTables& tab) {
     for (int i = 0; i <= SampleMax; ++i) {
         const float t = static_cast<float>(i * static_cast<double>(TimeStep));
         tab.TimeTab[i] = t;
+        const TimePowers now(t);
         for (int16_t j = 0; j < 3; ++j) {
             if (AnyFactorOn(eq, j)) {
-                const FactorSet f = EvalFactors(eq, t, j);
+                const FactorSet f = EvalFactors(eq, now, j);
                 tab.PosTab[j][i] = ProductVal(f);
                 tab.VelTab[j][i] = ProductD1(f);
                 tab.AccTab[j][i] = ProductD2(f);
@@ -163,12 +197,12 @@ void ComputeMotion(const Equations& eq, MotionTables& tab) {
         tab.SpeedTab[i] = Magnitude(tab.VelTab[0][i], tab.VelTab[1][i], tab.VelTab[2][i]);
         tab.AccMagTab[i] = Magnitude(tab.AccTab[0][i], tab.AccTab[1][i], tab.AccTab[2][i]);
 
-        if (!SampleFinite(tab, i)) {
+        if (!MotionFinite(tab, i)) {
             tab.bOutOfRangeTab[i] = FlagOn;
             continue;
         }
         ComputeFrame(eq, tab, i, t, scratch);
-        if (!SampleFinite(tab, i)) {
+        if (!FrameFinite(tab, i)) {
             tab.bOutOfRangeTab[i] = FlagOn;
             ClearFrameSample(tab, i);
         }

@@ -25,6 +25,8 @@ constexpr double ArcStep = 0.04;
 using ScalarTab = std::array<float, SampleCount>;
 using VectorTab = std::array<ScalarTab, 3>; // [component][sample]
 using FlagTab = std::array<int16_t, SampleCount>;
+// One sample's arcs: [arc 0 forward, 1 backward][component][point].
+using ArcSample = std::array<std::array<std::array<float, ArcPointCount>, 3>, 2>;
 
 struct MotionTables {
     ScalarTab TimeTab;
@@ -41,9 +43,12 @@ struct MotionTables {
     VectorTab AccNormTab;
     ScalarTab RadiusTab;
     VectorTab CentreTab;
-    // [arc 0 forward, 1 backward][component][point][sample]; only meaningful where
-    // RadiusTab > 0, and kept from earlier runs elsewhere.
-    std::array<std::array<std::array<ScalarTab, ArcPointCount>, 3>, 2> ArcTab;
+    // Osculating arc points, only meaningful where RadiusTab > 0 and kept from earlier runs
+    // elsewhere. Stored sample by sample, so that the 606 points written and drawn together
+    // lie together; read and write them through Arc().
+    std::array<ArcSample, SampleCount> ArcTab;
+    float& Arc(int arc, int j, int k, int i) { return ArcTab[i][arc][j][k]; }
+    float Arc(int arc, int j, int k, int i) const { return ArcTab[i][arc][j][k]; }
 
     // -1 where some value of the sample does not fit a single; nothing drawn or shown may
     // use such a sample. Its frame is left cleared.

@@ -6,7 +6,7 @@ BUILD_DIR=${POHYBOVNIK_BUILD_DIR:-$ROOT/build}
 
 PACKAGES=(
     cmake make g++
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-liberation2
 )
