@@ -6,9 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace model {
+
+// Values beyond the single range round to infinity and are then detected, not trapped.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
 constexpr int16_t SampleMax = 400;
 constexpr int16_t ArcPointMax = 100;
