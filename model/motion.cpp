@@ -11,6 +11,7 @@ namespace {
 // and a steady motion comes back to the same few radii sample after sample.
 struct ArcTerms {
     float radius = 0.0f; // 0: empty
+    bool finite = true;  // false when ρ is so small that the angles overflow
     // Singles, as the arc formula rounds them, held widened once for the three components.
     std::array<double, ArcPointCount> cos{};
     std::array<double, ArcPointCount> sin{};
@@ -79,26 +80,41 @@ const ArcTerms& PrepareArc(FrameScratch& scratch, float rho) {
         theta = static_cast<float>(static_cast<double>(theta) + delta);
     }
     terms.radius = rho;
+    terms.finite = true;
+    for (int k = 0; k <= ArcPointMax; ++k)
+        terms.finite = terms.finite && std::isfinite(terms.cos[k]) && std::isfinite(terms.sin[k]);
     return terms;
 }
 
 // The backward arc steps θ by −δ from 0, and rounding to nearest is symmetric, so its
 // angles are exactly the negated forward ones: the same ρ·cos θ and the negated ρ·sin θ.
-void WriteArcs(MotionTables& tab, const ArcTerms& terms, int i, const float (&tau)[3],
+// Fills one sample's two arcs; false, with nothing stored, when a point would not fit a
+// single. Points lie within 2ρ of the centre, so the check is needed only near the limit.
+bool WriteArcs(MotionTables& tab, const ArcTerms& terms, int i, const float (&tau)[3],
                const float (&n)[3]) {
+    if (!terms.finite) return false;
+    bool nearLimit = false;
+    for (int j = 0; j < 3; ++j)
+        nearLimit = nearLimit || !Fits(std::abs(tab.CentreTab[j][i]) + 2.0 * terms.radius);
+    ArcSample nearLimitArcs;
+    ArcSample& arcs = nearLimit ? nearLimitArcs : tab.ArcTab[i];
+    bool ok = true;
     for (int j = 0; j < 3; ++j) {
         const double nj = n[j];
         const double tj = tau[j];
         const double sj = tab.CentreTab[j][i];
-        auto& forward = tab.ArcTab[i][0][j];
-        auto& backward = tab.ArcTab[i][1][j];
+        auto& forward = arcs[0][j];
+        auto& backward = arcs[1][j];
         for (int k = 0; k <= ArcPointMax; ++k) {
             const double normal = -nj * terms.cos[k];
             const double tangent = tj * terms.sin[k];
             forward[k] = static_cast<float>(normal + tangent + sj);
             backward[k] = static_cast<float>(normal - tangent + sj);
+            if (nearLimit) ok = ok && std::isfinite(forward[k]) && std::isfinite(backward[k]);
         }
     }
+    if (nearLimit && ok) tab.ArcTab[i] = nearLimitArcs;
+    return ok;
 }
 
 void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameScratch& scratch) {
@@ -147,19 +163,23 @@ void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameS
 
     tab.RadiusTab[i] = -1.0f;
     if (!(an > 0.0f)) return;
-    const float rho = static_cast<float>(std::pow(speed, 2) / an);
     // A radius, a centre or an arc that does not fit a single counts as no curvature.
-    double centre[3];
+    const float rho = static_cast<float>(std::pow(speed, 2) / an);
+    if (!std::isfinite(rho)) return;
+    float centre[3];
     for (int j = 0; j < 3; ++j) {
-        centre[j] = static_cast<double>(tab.PosTab[j][i]) + static_cast<double>(n[j]) * rho;
-        if (!std::isfinite(rho) || !Fits(std::abs(centre[j]) + 2.0 * rho)) return;
+        centre[j] = static_cast<float>(static_cast<double>(tab.PosTab[j][i]) +
+                                       static_cast<double>(n[j]) * rho);
+        if (!std::isfinite(centre[j])) return;
     }
     tab.RadiusTab[i] = rho;
     for (int j = 0; j < 3; ++j)
-        tab.CentreTab[j][i] = static_cast<float>(centre[j]);
+        tab.CentreTab[j][i] = centre[j];
 
-    if (rho > 0.0f) {
-        WriteArcs(tab, PrepareArc(scratch, rho), i, tau, n);
+    if (rho > 0.0f && !WriteArcs(tab, PrepareArc(scratch, rho), i, tau, n)) {
+        tab.RadiusTab[i] = -1.0f;
+        for (int j = 0; j < 3; ++j)
+            tab.CentreTab[j][i] = 0.0f;
     }
 }
 

@@ -1,0 +1,552 @@
+#include "equation_cases.h"
+#include "exact_kinematics.h"
+#include "reference_motion.h"
+#include "table_cells.h"
+
+#include "model/motion.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using model::Equations;
+using model::MotionTables;
+using model::SampleMax;
+using Tables = std::unique_ptr<MotionTables>;
+
+Tables Computed(const Equations& eq) {
+    Tables tab = model::AllocateMotionTables();
+    model::ComputeMotion(eq, *tab);
+    return tab;
+}
+
+Tables ReferenceComputed(const Equations& eq) {
+    Tables tab = model::AllocateMotionTables();
+    reference::ComputeMotion(eq, *tab);
+    return tab;
+}
+
+Tables Copy(const MotionTables& tab) {
+    return std::make_unique<MotionTables>(tab);
+}
+
+exact::Vec3 Column(const model::VectorTab& tab, int i) {
+    return {tab[0][i], tab[1][i], tab[2][i]};
+}
+
+exact::Vec3 ArcPoint(const MotionTables& tab, int arc, int k, int i) {
+    return {tab.Arc(arc, 0, k, i), tab.Arc(arc, 1, k, i), tab.Arc(arc, 2, k, i)};
+}
+
+double Distance(const exact::Vec3& a, const exact::Vec3& b) {
+    return exact::Norm({a[0] - b[0], a[1] - b[1], a[2] - b[2]});
+}
+
+bool AnyMarked(const MotionTables& tab) {
+    for (int16_t flag : tab.bOutOfRangeTab)
+        if (flag != 0) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Sample grid and kinematics
+
+TEST(MotionTables, AreAllocatedFilledWithZeros) {
+    const Tables tab = model::AllocateMotionTables();
+    for (int i = 0; i <= SampleMax; ++i) {
+        ASSERT_TRUE(cells::AllZero(*tab, i, cells::All));
+        ASSERT_EQ(tab->bOutOfRangeTab[i], 0);
+    }
+}
+
+TEST(MotionTables, SampleTimesAreTheIndexTimesTheSingleStep) {
+    const struct {
+        int sample;
+        float time;
+    } times[] = {{0, 0.0f}, {1, 0.05f}, {20, 1.0f}, {200, 10.0f}, {400, 20.0f}};
+    const Tables tab = Computed(cases::Helix());
+    for (const auto& c : times)
+        EXPECT_EQ(tab->TimeTab[c.sample], c.time) << c.sample;
+}
+
+TEST(HelixMotion, StartsWhereTheEquationsStart) {
+    const Tables tab = Computed(cases::Helix());
+    const float r[3] = {2.0f, 0.0f, 0.0f}, v[3] = {0.0f, 4.0f, 0.5f}, a[3] = {-8.0f, 0.0f, 0.0f};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(tab->PosTab[j][0], r[j]) << j;
+        EXPECT_EQ(tab->VelTab[j][0], v[j]) << j;
+        EXPECT_EQ(tab->AccTab[j][0], a[j]) << j;
+    }
+}
+
+TEST(HelixMotion, KeepsItsSpeedAndAccelerationAtEverySample) {
+    const Tables tab = Computed(cases::Helix());
+    for (int i = 0; i <= SampleMax; ++i) {
+        EXPECT_FLOAT_EQ(tab->SpeedTab[i], std::sqrt(16.25f)) << i;
+        EXPECT_FLOAT_EQ(tab->AccMagTab[i], 8.0f) << i;
+    }
+}
+
+TEST(HelixMotion, EndsAfterTwentySeconds) {
+    const Tables tab = Computed(cases::Helix());
+    EXPECT_NEAR(tab->PosTab[0][400], -1.3339, 5e-5);
+    EXPECT_NEAR(tab->PosTab[1][400], 1.4902, 5e-5);
+    EXPECT_EQ(tab->PosTab[2][400], 10.0f);
+}
+
+TEST(MotionTables, AllFactorsOffGiveRestWithoutAFrameAndKeepTheArcs) {
+    const Tables tab = Computed(cases::Helix());
+    const Tables before = Copy(*tab);
+    model::ComputeMotion(cases::AllOff(), *tab);
+    for (int i = 0; i <= SampleMax; ++i) {
+        ASSERT_TRUE(cells::AllZero(*tab, i, cells::Kinematics | cells::FrameParts)) << i;
+        ASSERT_EQ(tab->RadiusTab[i], 0.0f); // at rest: not −1
+        ASSERT_TRUE(cells::SameBits(*tab, *before, i, cells::Time | cells::Arcs));
+    }
+}
+
+// A run writes every cell of every table but ArcTab, whatever the tables held; ArcTab
+// changes only where the new run has a positive radius.
+struct Earlier {
+    const char* name;
+    void (*prepare)(MotionTables&);
+};
+void PrintTo(const Earlier& e, std::ostream* out) {
+    *out << e.name;
+}
+
+const Earlier EarlierStates[] = {
+    {"Garbage",
+     [](MotionTables& tab) {
+         std::memset(static_cast<void*>(&tab), 0x5a, sizeof tab); // a finite float pattern
+     }},
+    {"Helix", [](MotionTables& tab) { model::ComputeMotion(cases::Helix(), tab); }},
+    {"EveryFactorOn",
+     [](MotionTables& tab) { model::ComputeMotion(cases::EveryFactorOn(1), tab); }},
+};
+
+const cases::Named LaterEquations[] = {
+    {"Helix", cases::Helix()},
+    {"EveryFactorOn", cases::EveryFactorOn(0)},
+    {"Accelerated", cases::StraightAlongX(1.0f, 0.0f)},
+    {"AllOff", cases::AllOff()},
+};
+
+class SecondRun : public testing::TestWithParam<std::tuple<Earlier, cases::Named>> {};
+
+TEST_P(SecondRun, ReplacesEveryCellButTheArcsOfSamplesWithoutCurvature) {
+    const auto& [earlier, later] = GetParam();
+    Tables tab = model::AllocateMotionTables();
+    earlier.prepare(*tab);
+    const Tables before = Copy(*tab);
+    model::ComputeMotion(later.eq, *tab);
+    const Tables fresh = Computed(later.eq);
+
+    EXPECT_TRUE(cells::SameBits(*tab, *fresh, cells::AllButArcs));
+    EXPECT_EQ(tab->bOutOfRangeTab, fresh->bOutOfRangeTab);
+    for (int i = 0; i <= SampleMax; ++i) {
+        const MotionTables& arcs = fresh->RadiusTab[i] > 0.0f ? *fresh : *before;
+        ASSERT_TRUE(cells::SameBits(*tab, arcs, i, cells::Arcs));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecondRun,
+                         testing::Combine(testing::ValuesIn(EarlierStates),
+                                          testing::ValuesIn(LaterEquations)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "Then" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// ---------------------------------------------------------------------------------------
+// Moving frame
+
+TEST(HelixFrame, FirstSampleHasTheWorkedValues) {
+    const Tables tab = Computed(cases::Helix());
+    const MotionTables& t = *tab;
+    // The scalar accelerations come back from their vectors along the unit τ and n.
+    const double at = exact::Dot(Column(t.AccTanTab, 0), Column(t.TangentTab, 0));
+    const double an = exact::Dot(Column(t.AccNormTab, 0), Column(t.NormalTab, 0));
+    const struct {
+        const char* name;
+        float got;
+        double want;
+        double tolerance; // half a unit of the last digit given
+    } values[] = {
+        {"tau x", t.TangentTab[0][0], 0.0, 5e-6},
+        {"tau y", t.TangentTab[1][0], 0.99228, 5e-6},
+        {"tau z", t.TangentTab[2][0], 0.12403, 5e-6},
+        {"n x", t.NormalTab[0][0], -1.0, 5e-5},
+        {"n y", t.NormalTab[1][0], -0.0010, 5e-5},
+        {"n z", t.NormalTab[2][0], 0.0, 5e-5},
+        {"ni x", t.BinormalTab[0][0], 0.0001, 5e-5},
+        {"ni y", t.BinormalTab[1][0], -0.12403, 5e-6},
+        {"ni z", t.BinormalTab[2][0], 0.99228, 5e-6},
+        {"a_t", static_cast<float>(at), 0.0, 5e-5},
+        {"a_n", static_cast<float>(an), 8.0, 5e-5},
+        {"rho", t.RadiusTab[0], 2.03125, 5e-6},
+        {"S x", t.CentreTab[0][0], -0.03125, 5e-6},
+        {"S y", t.CentreTab[1][0], -0.0020, 5e-5},
+        {"S z", t.CentreTab[2][0], 0.0, 5e-5},
+        {"arc 0 point 0 x", t.Arc(0, 0, 0, 0), 2.0, 5e-5},
+        {"arc 0 point 0 y", t.Arc(0, 1, 0, 0), 0.0, 5e-5},
+        {"arc 0 point 0 z", t.Arc(0, 2, 0, 0), 0.0, 5e-5},
+        {"arc 0 point 100 x", t.Arc(0, 0, 100, 0), -0.8193, 5e-5},
+        {"arc 0 point 100 y", t.Arc(0, 1, 100, 0), 1.8548, 5e-5},
+        {"arc 0 point 100 z", t.Arc(0, 2, 100, 0), 0.2322, 5e-5},
+    };
+    for (const auto& v : values)
+        EXPECT_NEAR(v.got, v.want, v.tolerance) << v.name;
+}
+
+TEST(HelixFrame, ArcsStepAlongTheOsculatingCircleBothWays) {
+    // Point k of the forward arc is S − ρ·cos(kδ)·n + ρ·sin(kδ)·τ and the backward arc the
+    // mirror image across the normal, with δ = 0.04/ρ ≈ 0.019692 at the first sample.
+    const Tables tab = Computed(cases::Helix());
+    const int i = 0;
+    const double rho = tab->RadiusTab[i];
+    const double delta = static_cast<float>(0.04 / rho);
+    EXPECT_NEAR(delta, 0.019692, 5e-7);
+    const exact::Vec3 s = Column(tab->CentreTab, i), n = Column(tab->NormalTab, i),
+                      tau = Column(tab->TangentTab, i);
+    for (int k = 0; k <= model::ArcPointMax; ++k) {
+        const double c = rho * std::cos(k * delta), sn = rho * std::sin(k * delta);
+        for (int arc = 0; arc < 2; ++arc) {
+            const double side = arc == 0 ? 1.0 : -1.0;
+            const exact::Vec3 want = {s[0] - c * n[0] + side * sn * tau[0],
+                                      s[1] - c * n[1] + side * sn * tau[1],
+                                      s[2] - c * n[2] + side * sn * tau[2]};
+            ASSERT_LT(Distance(ArcPoint(*tab, arc, k, i), want), 2e-6) << arc << ' ' << k;
+        }
+    }
+    EXPECT_NEAR(Distance(ArcPoint(*tab, 0, 1, i), ArcPoint(*tab, 0, 0, i)),
+                2 * rho * std::sin(delta / 2), 1e-6);
+}
+
+// Straight motion along x: no normal, no curvature; the arcs of an earlier run stay.
+struct StraightCase {
+    const char* name;
+    float c1, c2;
+    float accTan;      // tangential acceleration along x
+    bool restsAtStart; // speed 0 at sample 0
+};
+void PrintTo(const StraightCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StraightMotion : public testing::TestWithParam<StraightCase> {};
+
+TEST_P(StraightMotion, HasATangentButNoNormalAndNoCurvature) {
+    const StraightCase& c = GetParam();
+    const Tables tab = Computed(cases::Helix());
+    const Tables before = Copy(*tab);
+    model::ComputeMotion(cases::StraightAlongX(c.c1, c.c2), *tab);
+    for (int i = 0; i <= SampleMax; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(cells::SameBits(*tab, *before, i, cells::Arcs));
+        if (i == 0 && c.restsAtStart) {
+            ASSERT_TRUE(cells::AllZero(*tab, i, cells::FrameParts));
+            continue;
+        }
+        ASSERT_EQ(tab->TangentTab[0][i], 1.0f);
+        ASSERT_EQ(tab->AccTanTab[0][i], c.accTan);
+        ASSERT_EQ(tab->RadiusTab[i], -1.0f);
+        ASSERT_TRUE(cells::AllZero(
+            *tab, i, cells::Normal | cells::Binormal | cells::AccNorm | cells::Centre));
+        for (int j : {1, 2}) {
+            ASSERT_EQ(tab->TangentTab[j][i], 0.0f);
+            ASSERT_EQ(tab->AccTanTab[j][i], 0.0f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StraightMotion,
+                         testing::Values(StraightCase{"Uniform", 0.0f, 1.0f, 0.0f, false},
+                                         StraightCase{"UniformlyAccelerated", 1.0f, 0.0f, 2.0f,
+                                                      true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(OsculatingArcs, KeepTheLastPositiveRadiusArcsThroughLaterRuns) {
+    const Tables tab = Computed(cases::Helix());
+    const Tables helix = Copy(*tab);
+    for (const Equations& eq : {cases::StraightAlongX(0.0f, 1.0f), cases::AllOff()}) {
+        model::ComputeMotion(eq, *tab);
+        for (int i = 0; i <= SampleMax; ++i) {
+            ASSERT_LE(tab->RadiusTab[i], 0.0f);
+            ASSERT_TRUE(cells::SameBits(*tab, *helix, i, cells::Arcs)) << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Exactness and geometry
+
+class MotionOnOrdinaryInput : public testing::TestWithParam<cases::Named> {};
+
+TEST_P(MotionOnOrdinaryInput, EveryCellMatchesTheReferenceBitForBit) {
+    const Equations& eq = GetParam().eq;
+    const Tables got = Computed(eq);
+    ASSERT_FALSE(AnyMarked(*got));
+    EXPECT_TRUE(cells::SameBits(*got, *ReferenceComputed(eq), cells::All));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MotionOnOrdinaryInput, testing::ValuesIn(cases::Ordinary()),
+                         [](const auto& info) { return info.param.name; });
+
+std::vector<cases::Named> GenericEquations() {
+    std::vector<cases::Named> table;
+    for (int v = 0; v < 3; ++v)
+        table.push_back({"EveryFactorOn" + std::to_string(v), cases::EveryFactorOn(v)});
+    cases::RandomEquations random(77u);
+    for (int k = 0; k < 2; ++k)
+        table.push_back({"Random" + std::to_string(k), random.Next({2.0f, 0.1f, false})});
+    return table;
+}
+
+class FrameGeometry : public testing::TestWithParam<cases::Named> {};
+
+// The forward difference of the unit tangent over h, normalised, is the normal half a step
+// ahead: n + (h/2)(−ω τ + β ν) + O(h²), with ω = |v×a|/|v|² the turning rate of the
+// tangent and β = |v|·torsion that of the binormal. Hence, to first order,
+// n is off by (h/2)·√(ω² + β²), ν by (h/2)·|β|, and a_n = a·n is short by (h/2)·ω·a_t, which
+// makes ρ relatively long by (h/2)·a_t/|v|. Twice these bounds, plus (hΛ)² with
+// Λ = ω + |β| + |a_t|/|v| for the second-order terms, plus the rounding of the tangents to
+// single (each off by e, their difference by 2e over a change of h·ω) make the tolerances.
+TEST_P(FrameGeometry, AgreesWithTheCurvatureOfTheExactMotion) {
+    const Equations& eq = GetParam().eq;
+    const Tables tab = Computed(eq);
+    constexpr double h = 0.001, u = 0x1p-24;
+    int checked = 0;
+    for (int i = 0; i <= SampleMax; ++i) {
+        if (!(tab->RadiusTab[i] > 0.0f)) continue;
+        ++checked;
+        const double t = tab->TimeTab[i];
+        const exact::Kinematics k = exact::At(eq, t);
+        const exact::Vec3 vxa = exact::Cross(k.v, k.a);
+        const double speed = exact::Norm(k.v), turn = exact::Norm(vxa);
+        const double rho = std::pow(speed, 3) / turn;
+        const double omega = turn / (speed * speed), an = turn / speed;
+        const double at = exact::Dot(k.a, k.v) / speed;
+        const double beta = speed * exact::Dot(vxa, k.jerk) / (turn * turn);
+
+        double velocityBound = 0; // rounding of the single velocity, summed over components
+        for (int j = 0; j < 3; ++j)
+            velocityBound += exact::CoordinateBound(eq, t, j)[1];
+        const double tangentError = 2 * u + 32 * u * velocityBound / speed;
+        const double rounding = 2 * tangentError / (h * omega);
+        const double lambda = omega + std::abs(beta) + std::abs(at) / speed;
+        const double second = std::pow(h * lambda, 2);
+        const double rhoTolerance =
+            h * std::abs(at) / speed + second + exact::Norm(k.a) / an * rounding + 8 * u;
+        const double normalTolerance = h * std::hypot(omega, beta) + second + rounding;
+        const double binormalTolerance = h * std::abs(beta) + second + rounding;
+
+        const exact::Vec3 tau = Column(tab->TangentTab, i), n = Column(tab->NormalTab, i),
+                          nu = Column(tab->BinormalTab, i);
+        SCOPED_TRACE(testing::Message()
+                     << "sample " << i << " omega " << omega << " beta " << beta);
+        EXPECT_NEAR(tab->RadiusTab[i], rho, rho * rhoTolerance);
+        EXPECT_LT(Distance(tau, exact::Unit(k.v)), tangentError);
+        EXPECT_LT(Distance(n, exact::Unit(exact::Cross(vxa, k.v))), normalTolerance);
+        EXPECT_LT(Distance(nu, exact::Unit(vxa)), binormalTolerance);
+        // Orthonormal and right-handed within the same bounds.
+        EXPECT_NEAR(exact::Norm(tau), 1.0, tangentError);
+        EXPECT_NEAR(exact::Norm(n), 1.0, 4 * u);
+        EXPECT_NEAR(exact::Dot(tau, n), 0.0, normalTolerance);
+        EXPECT_NEAR(exact::Dot(exact::Cross(tau, n), nu), 1.0, normalTolerance);
+        if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(checked, SampleMax / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FrameGeometry, testing::ValuesIn(GenericEquations()),
+                         [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------
+// Values beyond the single range
+
+// What the range rule makes of one sample, judged against the unguarded reference run on
+// fresh tables: a sample whose kinematics leave the single range is marked and keeps a
+// cleared frame; any other sample is exactly the reference, except that a zero or
+// overflowing later speed leaves no normal, and a radius, centre or arc that does not fit
+// a single leaves no curvature.
+testing::AssertionResult SampleFollowsRangeRule(const Equations& eq, const MotionTables& got,
+                                                const MotionTables& ref, int i) {
+    using namespace cells;
+    const auto fail = [](const char* what, const testing::AssertionResult& r) {
+        return testing::AssertionFailure() << what << ": " << r.message();
+    };
+    if (auto r = SameBits(got, ref, i, Time); !r) return fail("time", r);
+    if (!AllFinite(ref, i, Kinematics)) {
+        if (got.bOutOfRangeTab[i] != model::FlagOn)
+            return testing::AssertionFailure() << "not marked";
+        if (auto r = AllZero(got, i, FrameParts); !r) return fail("marked, frame not cleared", r);
+        return testing::AssertionSuccess();
+    }
+    if (got.bOutOfRangeTab[i] != 0) return testing::AssertionFailure() << "marked";
+    if (auto r = AllFinite(got, i, All); !r) return fail("unmarked", r);
+    if (auto r = SameBits(got, ref, i, Kinematics); !r) return fail("kinematics", r);
+    if (!(ref.SpeedTab[i] > 0.0f)) {
+        if (auto r = SameBits(got, ref, i, FrameParts | Arcs); !r) return fail("at rest", r);
+        return testing::AssertionSuccess();
+    }
+    const float w = reference::LaterSpeed(eq, ref.TimeTab[i]);
+    if (!(w > 0.0f) || !std::isfinite(w)) {
+        if (auto r = SameBits(got, ref, i, Tangent | AccTan); !r) return fail("no normal", r);
+        if (auto r = AllZero(got, i, Normal | Binormal | AccNorm | Centre | Arcs); !r)
+            return fail("no normal", r);
+        if (got.RadiusTab[i] != -1.0f)
+            return testing::AssertionFailure() << "no normal, radius " << got.RadiusTab[i];
+        return testing::AssertionSuccess();
+    }
+    if (auto r = SameBits(got, ref, i, Tangent | Normal | Binormal | AccTan | AccNorm); !r)
+        return fail("frame", r);
+    if (AllFinite(ref, i, Radius | Centre | (ref.RadiusTab[i] > 0.0f ? Arcs : 0u))) {
+        if (auto r = SameBits(got, ref, i, Radius | Centre | Arcs); !r)
+            return fail("curvature that fits", r);
+        return testing::AssertionSuccess();
+    }
+    if (got.RadiusTab[i] != -1.0f)
+        return testing::AssertionFailure() << "curvature that does not fit (" << ref.RadiusTab[i]
+                                           << "), radius " << got.RadiusTab[i];
+    if (auto r = AllZero(got, i, Centre | Arcs); !r) return fail("curvature that does not fit", r);
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult FollowsRangeRule(const Equations& eq, const MotionTables& got) {
+    const Tables ref = ReferenceComputed(eq);
+    for (int i = 0; i <= SampleMax; ++i)
+        if (auto r = SampleFollowsRangeRule(eq, got, *ref, i); !r)
+            return testing::AssertionFailure() << "sample " << i << ": " << r.message();
+    return testing::AssertionSuccess();
+}
+
+// Holds for any equations, with no reference: nothing unusable outside the marked samples,
+// and a radius that is a radius or one of the two markers.
+testing::AssertionResult TablesAreUsable(const MotionTables& tab) {
+    for (int i = 0; i <= SampleMax; ++i) {
+        const float rho = tab.RadiusTab[i];
+        if (tab.bOutOfRangeTab[i] != 0) {
+            if (auto r = cells::AllZero(tab, i, cells::FrameParts); !r)
+                return testing::AssertionFailure() << "marked sample " << i << ": " << r.message();
+        } else if (auto r = cells::AllFinite(tab, i, cells::All); !r) {
+            return testing::AssertionFailure() << "sample " << i << ": " << r.message();
+        } else if (rho != -1.0f && rho < 0.0f) {
+            return testing::AssertionFailure() << "sample " << i << ": radius " << rho;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Runs the model with the floating-point flags cleared and reports whether it divided by
+// zero anywhere.
+bool DividesByZero(const Equations& eq, MotionTables& tab) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    model::ComputeMotion(eq, tab);
+    return std::fetestexcept(FE_DIVBYZERO) != 0;
+}
+
+TEST(OutOfRange, ExponentialOverflowMarksTheLateSamplesOnly) {
+    // e^(5t) leaves the single range from t ≈ 17.7, its second derivative 25·e^(5t) earlier.
+    Equations eq = cases::Helix();
+    eq.bFactorOn[0] = {model::FlagOff, model::FlagOff, model::FlagOff, model::FlagOn};
+    eq.Coef[0][10] = 1.0f;
+    eq.Coef[0][11] = 5.0f;
+    Tables tab = model::AllocateMotionTables();
+    EXPECT_FALSE(DividesByZero(eq, *tab));
+
+    int firstMarked = SampleMax + 1;
+    while (firstMarked > 0 && tab->bOutOfRangeTab[firstMarked - 1] != 0)
+        --firstMarked;
+    EXPECT_GT(firstMarked, 300);
+    EXPECT_LT(firstMarked, 360);
+    for (int i = 0; i < firstMarked; ++i)
+        ASSERT_EQ(tab->bOutOfRangeTab[i], 0) << i;
+    EXPECT_TRUE(TablesAreUsable(*tab));
+    EXPECT_TRUE(FollowsRangeRule(eq, *tab));
+}
+
+// x = t, y = ε·t²: a straight line bent so slightly that ρ = 1/(2ε) is near or beyond the
+// largest single, while the centre stays on the y axis and the arcs near the point.
+struct HugeRadiusCase {
+    const char* name;
+    float epsilon;
+    bool fits;
+};
+void PrintTo(const HugeRadiusCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HugeRadius : public testing::TestWithParam<HugeRadiusCase> {};
+
+TEST_P(HugeRadius, IsKeptWhileItFitsAndIsNoCurvatureBeyond) {
+    const HugeRadiusCase& c = GetParam();
+    Equations eq = cases::StraightAlongX(0.0f, 1.0f);
+    eq.Coef[1][1] = c.epsilon;
+    eq.bFactorOn[1][model::FactorPoly] = model::FlagOn;
+    Tables tab = model::AllocateMotionTables();
+    EXPECT_FALSE(DividesByZero(eq, *tab));
+    EXPECT_TRUE(TablesAreUsable(*tab));
+    EXPECT_TRUE(FollowsRangeRule(eq, *tab));
+    for (int i : {0, 200, 400}) {
+        if (c.fits)
+            EXPECT_NEAR(tab->RadiusTab[i], 0.5 / c.epsilon, 1e-3 / c.epsilon) << i;
+        else
+            EXPECT_EQ(tab->RadiusTab[i], -1.0f) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HugeRadius,
+                         testing::Values(HugeRadiusCase{"Large", 1e-30f, true},
+                                         HugeRadiusCase{"NearTheLargestSingle", 3.4e-39f, true},
+                                         HugeRadiusCase{"BeyondTheLargestSingle", 1e-40f, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(OutOfRange, VelocityVanishingOneStepLaterLeavesTheTangentAndNoNormal) {
+    // x = 0.5·t² − t_h·t has the velocity t − t_h, exactly 0 at t_h, the single that sample
+    // 1 differences against, and −0.001 or so at sample 1 itself.
+    const int i = 1;
+    const float th = static_cast<float>(static_cast<double>(model::TimeStep) + 0.001);
+    const Equations eq = cases::StraightAlongX(0.5f, -th);
+    Tables tab = model::AllocateMotionTables();
+    EXPECT_FALSE(DividesByZero(eq, *tab));
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID)); // no 0/0 either
+    ASSERT_EQ(reference::LaterSpeed(eq, tab->TimeTab[i]), 0.0f);
+    ASSERT_GT(tab->SpeedTab[i], 0.0f);
+
+    EXPECT_EQ(tab->bOutOfRangeTab[i], 0);
+    EXPECT_EQ(tab->TangentTab[0][i], -1.0f);
+    EXPECT_EQ(tab->AccTanTab[0][i], 1.0f);
+    EXPECT_EQ(tab->RadiusTab[i], -1.0f);
+    EXPECT_TRUE(cells::AllZero(
+        *tab, i, cells::Normal | cells::Binormal | cells::AccNorm | cells::Centre | cells::Arcs));
+    EXPECT_TRUE(TablesAreUsable(*tab));
+    EXPECT_TRUE(FollowsRangeRule(eq, *tab));
+}
+
+TEST(OutOfRange, RandomEquationsAcrossTheWholeCoefficientRange) {
+    // Coefficients anywhere in the editor's range, random switches: most sets overflow
+    // somewhere, many at once in several factors.
+    cases::RandomEquations random(0x5eed2024u);
+    int marked = 0;
+    for (int n = 0; n < 300; ++n) {
+        const Equations eq = random.Next({});
+        SCOPED_TRACE(n);
+        const Tables tab = model::AllocateMotionTables();
+        ASSERT_FALSE(DividesByZero(eq, *tab));
+        ASSERT_TRUE(TablesAreUsable(*tab));
+        ASSERT_TRUE(FollowsRangeRule(eq, *tab));
+        marked += AnyMarked(*tab);
+    }
+    EXPECT_GT(marked, 30); // the sweep does reach the range limits
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+#include "reference_motion.h"
+
+#include <cmath>
+
+namespace reference {
+
+namespace {
+
+constexpr int16_t SampleMax = 400;
+constexpr int16_t ArcPointMax = 100;
+constexpr double DifferenceStep = 0.001;
+constexpr double ArcLengthStep = 0.04;
+
+bool On(const Equations& eq, int16_t j, int factor) {
+    return eq.bFactorOn[j][factor] != 0;
+}
+double C(const Equations& eq, int16_t j, int k) {
+    return eq.Coef[j][k];
+}
+
+double Phi(const Equations& eq, double t, int16_t j) {
+    return (C(eq, j, 12) * std::pow(t, 2) + C(eq, j, 5) * t) + C(eq, j, 6);
+}
+double Psi(const Equations& eq, double t, int16_t j) {
+    return (C(eq, j, 13) * std::pow(t, 2) + C(eq, j, 8) * t) + C(eq, j, 9);
+}
+
+// Product of four factor results, multiplied in double in the order P, S, C, E.
+double Term(float p, float s, float c, float e) {
+    double x = p;
+    x = x * s;
+    x = x * c;
+    return x * e;
+}
+
+// Calls below name reference:: because the equations' own namespace, found through the
+// argument, holds functions of the same names.
+
+// The four velocity terms in a single-precision accumulator, without the all-off rule.
+float VelocitySum(const Equations& eq, float t, int16_t j) {
+    float acc = static_cast<float>(Term(reference::PolyD1(eq, t, j), reference::SinVal(eq, t, j),
+                                        reference::CosVal(eq, t, j), reference::ExpVal(eq, t, j)));
+    acc = static_cast<float>(Term(reference::PolyVal(eq, t, j), reference::SinD1(eq, t, j),
+                                  reference::CosVal(eq, t, j), reference::ExpVal(eq, t, j)) +
+                             acc);
+    acc = static_cast<float>(Term(reference::PolyVal(eq, t, j), reference::SinVal(eq, t, j),
+                                  reference::CosD1(eq, t, j), reference::ExpVal(eq, t, j)) +
+                             acc);
+    acc = static_cast<float>(Term(reference::PolyVal(eq, t, j), reference::SinVal(eq, t, j),
+                                  reference::CosVal(eq, t, j), reference::ExpD1(eq, t, j)) +
+                             acc);
+    return acc;
+}
+
+float Magnitude(float x, float y, float z) {
+    return static_cast<float>(std::sqrt(std::pow(x, 2) + std::pow(y, 2) + std::pow(z, 2)));
+}
+
+float LaterTime(float t) {
+    return static_cast<float>(t + DifferenceStep);
+}
+
+// Arc 0 steps θ by +δ, arc 1 by −δ, each with its own angles and its own cos and sin.
+void WriteArc(MotionTables& tab, int arc, int i, float rho, float delta) {
+    float theta = 0.0f;
+    for (int k = 0; k <= ArcPointMax; ++k) {
+        const float c = static_cast<float>(rho * std::cos(static_cast<double>(theta)));
+        const float s = static_cast<float>(rho * std::sin(static_cast<double>(theta)));
+        for (int j = 0; j < 3; ++j)
+            tab.Arc(arc, j, k, i) = static_cast<float>(
+                -static_cast<double>(tab.NormalTab[j][i]) * c +
+                static_cast<double>(tab.TangentTab[j][i]) * s + tab.CentreTab[j][i]);
+        theta = static_cast<float>(arc == 0 ? theta + static_cast<double>(delta)
+                                            : theta - static_cast<double>(delta));
+    }
+}
+
+void ComputeFrame(const Equations& eq, MotionTables& tab, std::array<float, 3>& scratch, int i,
+                  float t) {
+    const float th = LaterTime(t);
+    if (!(tab.SpeedTab[i] > 0.0f)) return;
+    for (int16_t j = 0; j < 3; ++j) {
+        tab.TangentTab[j][i] = static_cast<float>(static_cast<double>(tab.VelTab[j][i]) /
+                                                  static_cast<double>(tab.SpeedTab[i]));
+        scratch[j] = VelocitySum(eq, th, j);
+    }
+    const float w = Magnitude(scratch[0], scratch[1], scratch[2]);
+    for (int j = 0; j < 3; ++j)
+        tab.NormalTab[j][i] = static_cast<float>(
+            (static_cast<double>(scratch[j]) / w - tab.TangentTab[j][i]) / DifferenceStep);
+    const float d = Magnitude(tab.NormalTab[0][i], tab.NormalTab[1][i], tab.NormalTab[2][i]);
+    if (d > 0.0f)
+        for (int j = 0; j < 3; ++j)
+            tab.NormalTab[j][i] = static_cast<float>(static_cast<double>(tab.NormalTab[j][i]) / d);
+
+    const auto tau = [&](int j) { return static_cast<double>(tab.TangentTab[j][i]); };
+    const auto n = [&](int j) { return static_cast<double>(tab.NormalTab[j][i]); };
+    const auto a = [&](int j) { return static_cast<double>(tab.AccTab[j][i]); };
+    tab.BinormalTab[0][i] = static_cast<float>(tau(1) * n(2) - tau(2) * n(1));
+    tab.BinormalTab[1][i] = static_cast<float>(tau(2) * n(0) - tau(0) * n(2));
+    tab.BinormalTab[2][i] = static_cast<float>(tau(0) * n(1) - tau(1) * n(0));
+
+    const float at = static_cast<float>(a(0) * tau(0) + a(1) * tau(1) + a(2) * tau(2));
+    const float an = static_cast<float>(a(0) * n(0) + a(1) * n(1) + a(2) * n(2));
+    for (int j = 0; j < 3; ++j) {
+        tab.AccTanTab[j][i] = static_cast<float>(tau(j) * at);
+        tab.AccNormTab[j][i] = static_cast<float>(n(j) * an);
+    }
+
+    if (an > 0.0f) {
+        tab.RadiusTab[i] = static_cast<float>(std::pow(tab.SpeedTab[i], 2) / an);
+        for (int j = 0; j < 3; ++j)
+            tab.CentreTab[j][i] = static_cast<float>(tab.PosTab[j][i] + n(j) * tab.RadiusTab[i]);
+    } else {
+        tab.RadiusTab[i] = -1.0f;
+    }
+
+    if (tab.RadiusTab[i] > 0.0f) {
+        const float rho = tab.RadiusTab[i];
+        const float delta = static_cast<float>(ArcLengthStep / rho);
+        WriteArc(tab, 0, i, rho, delta);
+        WriteArc(tab, 1, i, rho, delta);
+    }
+}
+
+template <typename Tab> void Clear(Tab& tab) {
+    tab = Tab{};
+}
+
+} // namespace
+
+float PolyVal(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 0)) return 1.0f;
+    const double td = t;
+    return static_cast<float>(
+        ((C(eq, j, 0) * std::pow(td, 3) + C(eq, j, 1) * std::pow(td, 2)) + C(eq, j, 2) * td) +
+        C(eq, j, 3));
+}
+float PolyD1(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 0)) return 0.0f;
+    const double td = t;
+    return static_cast<float>((3 * C(eq, j, 0) * std::pow(td, 2) + 2 * C(eq, j, 1) * td) +
+                              C(eq, j, 2));
+}
+float PolyD2(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 0)) return 0.0f;
+    return static_cast<float>(6 * C(eq, j, 0) * t + 2 * C(eq, j, 1));
+}
+
+float SinVal(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 1)) return 1.0f;
+    return static_cast<float>(C(eq, j, 4) * std::sin(Phi(eq, t, j)));
+}
+float SinD1(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 1)) return 0.0f;
+    return static_cast<float>((2 * C(eq, j, 12) * t + C(eq, j, 5)) * C(eq, j, 4) *
+                              std::cos(Phi(eq, t, j)));
+}
+float SinD2(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 1)) return 0.0f;
+    const float a = static_cast<float>(2 * C(eq, j, 12) * C(eq, j, 4) * std::cos(Phi(eq, t, j)));
+    return static_cast<float>(-(2 * C(eq, j, 12) * t + C(eq, j, 5)) * C(eq, j, 4) *
+                                  (2 * C(eq, j, 12) * t + C(eq, j, 5)) * std::sin(Phi(eq, t, j)) +
+                              a);
+}
+
+float CosVal(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 2)) return 1.0f;
+    return static_cast<float>(C(eq, j, 7) * std::cos(Psi(eq, t, j)));
+}
+float CosD1(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 2)) return 0.0f;
+    return static_cast<float>(-(2 * C(eq, j, 13) * t + C(eq, j, 8)) * C(eq, j, 7) *
+                              std::sin(Psi(eq, t, j)));
+}
+float CosD2(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 2)) return 0.0f;
+    const float a = static_cast<float>(-2 * C(eq, j, 13) * C(eq, j, 7) * std::sin(Psi(eq, t, j)));
+    return static_cast<float>(-(2 * C(eq, j, 13) * t + C(eq, j, 8)) * C(eq, j, 7) *
+                                  (2 * C(eq, j, 13) * t + C(eq, j, 8)) * std::cos(Psi(eq, t, j)) +
+                              a);
+}
+
+float ExpVal(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 3)) return 1.0f;
+    return static_cast<float>(C(eq, j, 10) * std::exp(C(eq, j, 11) * t));
+}
+float ExpD1(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 3)) return 0.0f;
+    return static_cast<float>(C(eq, j, 11) * C(eq, j, 10) * std::exp(C(eq, j, 11) * t));
+}
+float ExpD2(const Equations& eq, float t, int16_t j) {
+    if (!On(eq, j, 3)) return 0.0f;
+    return static_cast<float>(std::pow(C(eq, j, 11), 2) * C(eq, j, 10) *
+                              std::exp(C(eq, j, 11) * t));
+}
+
+namespace {
+bool AllOff(const Equations& eq, int16_t j) {
+    return !On(eq, j, 0) && !On(eq, j, 1) && !On(eq, j, 2) && !On(eq, j, 3);
+}
+} // namespace
+
+float CoordVal(const Equations& eq, float t, int16_t j) {
+    if (AllOff(eq, j)) return 0.0f;
+    return static_cast<float>(Term(reference::PolyVal(eq, t, j), reference::SinVal(eq, t, j),
+                                   reference::CosVal(eq, t, j), reference::ExpVal(eq, t, j)));
+}
+
+float CoordD1(const Equations& eq, float t, int16_t j) {
+    if (AllOff(eq, j)) return 0.0f;
+    return VelocitySum(eq, t, j);
+}
+
+float CoordD2(const Equations& eq, float t, int16_t j) {
+    if (AllOff(eq, j)) return 0.0f;
+    const float p = reference::PolyVal(eq, t, j), p1 = reference::PolyD1(eq, t, j),
+                p2 = reference::PolyD2(eq, t, j);
+    const float s = reference::SinVal(eq, t, j), s1 = reference::SinD1(eq, t, j),
+                s2 = reference::SinD2(eq, t, j);
+    const float c = reference::CosVal(eq, t, j), c1 = reference::CosD1(eq, t, j),
+                c2 = reference::CosD2(eq, t, j);
+    const float e = reference::ExpVal(eq, t, j), e1 = reference::ExpD1(eq, t, j),
+                e2 = reference::ExpD2(eq, t, j);
+    const double terms[16] = {
+        Term(p2, s, c, e),  Term(p1, s1, c, e), Term(p1, s, c1, e), Term(p1, s, c, e1),
+        Term(p1, s1, c, e), Term(p, s2, c, e),  Term(p, s1, c1, e), Term(p, s1, c, e1),
+        Term(p1, s, c1, e), Term(p, s1, c1, e), Term(p, s, c2, e),  Term(p, s, c1, e1),
+        Term(p1, s, c, e1), Term(p, s1, c, e1), Term(p, s, c1, e1), Term(p, s, c, e2)};
+    float acc = static_cast<float>(terms[0]);
+    for (int k = 1; k < 16; ++k)
+        acc = static_cast<float>(terms[k] + acc);
+    return acc;
+}
+
+float LaterSpeed(const Equations& eq, float t) {
+    const float th = LaterTime(t);
+    return Magnitude(VelocitySum(eq, th, 0), VelocitySum(eq, th, 1), VelocitySum(eq, th, 2));
+}
+
+void ComputeMotion(const Equations& eq, MotionTables& tab) {
+    std::array<float, 3> scratch{};
+    Clear(tab.TangentTab);
+    Clear(tab.BinormalTab);
+    Clear(tab.NormalTab);
+    Clear(tab.RadiusTab);
+    Clear(tab.CentreTab);
+    Clear(tab.AccTanTab);
+    Clear(tab.AccNormTab);
+
+    const float timeStep = 20.0f / static_cast<float>(SampleMax);
+    for (int16_t i = 0; i <= SampleMax; ++i) {
+        const float t = static_cast<float>(i * static_cast<double>(timeStep));
+        tab.TimeTab[i] = t;
+        for (int16_t j = 0; j < 3; ++j)
+            tab.PosTab[j][i] = reference::CoordVal(eq, t, j);
+        for (int16_t j = 0; j < 3; ++j)
+            tab.VelTab[j][i] = reference::CoordD1(eq, t, j);
+        for (int16_t j = 0; j < 3; ++j)
+            tab.AccTab[j][i] = reference::CoordD2(eq, t, j);
+        tab.SpeedTab[i] = Magnitude(tab.VelTab[0][i], tab.VelTab[1][i], tab.VelTab[2][i]);
+        tab.AccMagTab[i] = Magnitude(tab.AccTab[0][i], tab.AccTab[1][i], tab.AccTab[2][i]);
+        ComputeFrame(eq, tab, scratch, i, t);
+    }
+}
+
+} // namespace reference

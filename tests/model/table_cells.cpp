@@ -1,0 +1,76 @@
+#include "table_cells.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace cells {
+
+std::string CellId::ToString() const {
+    std::ostringstream out;
+    out << table << '(';
+    if (arc >= 0) out << arc << ", ";
+    if (component >= 0) out << component << ", ";
+    if (point >= 0) out << point << ", ";
+    out << sample << ')';
+    return out.str();
+}
+
+namespace {
+
+constexpr int ReportedCells = 8;
+
+// Collects the cells for which bad(got, want) holds and names the first few of them.
+template <typename Bad> class Findings {
+public:
+    explicit Findings(Bad bad)
+        : bad_(bad) {}
+    void operator()(const CellId& id, float got, float want) {
+        if (!bad_(got, want)) return;
+        if (count_++ < ReportedCells)
+            text_ << "\n  " << id.ToString() << ": " << got << " (bits " << std::hex
+                  << std::bit_cast<std::uint32_t>(got) << ") vs " << std::dec << want << " (bits "
+                  << std::hex << std::bit_cast<std::uint32_t>(want) << std::dec << ')';
+    }
+    testing::AssertionResult Result(const char* what) const {
+        if (count_ == 0) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << count_ << " cells " << what << text_.str();
+    }
+
+private:
+    Bad bad_;
+    int count_ = 0;
+    std::ostringstream text_;
+};
+
+const auto Differ = [](float got, float want) { return !SameBits(got, want); };
+
+} // namespace
+
+testing::AssertionResult SameBits(const MotionTables& got, const MotionTables& want, int i,
+                                  unsigned parts) {
+    Findings findings(Differ);
+    VisitPair(got, want, i, parts, findings);
+    return findings.Result("differ (got vs want)");
+}
+
+testing::AssertionResult SameBits(const MotionTables& got, const MotionTables& want,
+                                  unsigned parts) {
+    Findings findings(Differ);
+    for (int i = 0; i < model::SampleCount; ++i)
+        VisitPair(got, want, i, parts, findings);
+    return findings.Result("differ (got vs want)");
+}
+
+testing::AssertionResult AllZero(const MotionTables& tab, int i, unsigned parts) {
+    Findings findings([](float v, float) { return v != 0.0f; });
+    VisitPair(tab, tab, i, parts, findings);
+    return findings.Result("are not zero");
+}
+
+testing::AssertionResult AllFinite(const MotionTables& tab, int i, unsigned parts) {
+    Findings findings([](float v, float) { return !std::isfinite(v); });
+    VisitPair(tab, tab, i, parts, findings);
+    return findings.Result("are not finite");
+}
+
+} // namespace cells
