@@ -1,0 +1,396 @@
+#include "ui/picture_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor DarkRed(128, 0, 0);
+const QColor DarkGreen(0, 128, 0);
+const QColor Blue(0, 0, 255);
+
+// Antialiased curves cover their pixels only in part.
+bool Near(const QColor& a, const QColor& b) {
+    constexpr int Tolerance = 80;
+    return std::abs(a.red() - b.red()) <= Tolerance &&
+           std::abs(a.green() - b.green()) <= Tolerance &&
+           std::abs(a.blue() - b.blue()) <= Tolerance;
+}
+
+// 200 x 100 pixels, 20 units across and 10 down with y growing upward: 10 pixels a unit
+// both ways, the user point (x, y) on pixel (10x, 100 - 10y).
+class PictureBoxTest : public testing::Test {
+protected:
+    PictureBoxTest() {
+        box.resize(200, 100);
+        box.SetScaleLeft(0.0f);
+        box.SetScaleTop(10.0f);
+        box.SetScaleWidth(20.0f);
+        box.SetScaleHeight(-10.0f);
+    }
+
+    QImage Grab() { return box.grab().toImage(); }
+
+    // The colour in the middle of logical pixel (x, y), whatever the device ratio.
+    static QColor At(const QImage& image, int x, int y) {
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(static_cast<int>((x + 0.5) * ratio),
+                                static_cast<int>((y + 0.5) * ratio));
+    }
+
+    // Device pixels that are not white outside the given logical rows.
+    static int StrayPixels(const QImage& image, int fromRow = -1, int toRow = -1) {
+        const qreal ratio = image.devicePixelRatio();
+        int stray = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const double row = y / ratio;
+            if (row >= fromRow && row < toRow + 1) continue;
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != White) ++stray;
+        }
+        return stray;
+    }
+
+    PictureBox box;
+};
+
+TEST_F(PictureBoxTest, DrawingPersistsAcrossRepaints) {
+    box.Line(2.0f, 8.0f, 18.0f, 8.0f, 4);
+    EXPECT_EQ(At(Grab(), 100, 20), DarkRed);
+    // Each grab paints the widget afresh; nothing was drawn again in between.
+    const QImage again = Grab();
+    EXPECT_EQ(At(again, 100, 20), DarkRed);
+    EXPECT_EQ(At(again, 100, 30), White);
+
+    box.Cls();
+    EXPECT_EQ(StrayPixels(Grab()), 0);
+}
+
+TEST_F(PictureBoxTest, NegativeHeightPutsLargerYNearerTheTop) {
+    box.Line(2.0f, 8.0f, 18.0f, 8.0f, 4);
+    box.Line(2.0f, 2.0f, 18.0f, 2.0f, 9);
+    box.Line(5.0f, 1.0f, 5.0f, 9.0f, 2);
+    const QImage image = Grab();
+    EXPECT_EQ(At(image, 100, 20), DarkRed);
+    EXPECT_EQ(At(image, 100, 80), Blue);
+    EXPECT_EQ(At(image, 50, 50), DarkGreen);
+    EXPECT_EQ(At(image, 50, 5), White) << "the vertical line ends at y = 9";
+}
+
+TEST_F(PictureBoxTest, LineWithoutColourIsBlack) {
+    box.Line(2.0f, 5.0f, 18.0f, 5.0f);
+    EXPECT_EQ(At(Grab(), 100, 50), QColor(0, 0, 0));
+}
+
+TEST_F(PictureBoxTest, CircleIsRoundOnScreenWithUnequalScales) {
+    box.SetScaleHeight(-5.0f); // now 20 pixels a unit down, 10 across
+    box.SetFillStyle(view::FillSolid);
+    box.SetFillColour(10);
+    box.Circle(10.0f, 7.5f, 3.0f, 4); // centre on pixel (100, 50), 30 pixels round
+
+    const QImage image = Grab();
+    EXPECT_EQ(At(image, 100, 50), QColor(0, 255, 0)) << "filled";
+    EXPECT_TRUE(Near(At(image, 130, 50), DarkRed));
+    EXPECT_TRUE(Near(At(image, 70, 50), DarkRed));
+    EXPECT_TRUE(Near(At(image, 100, 20), DarkRed)) << "as far up as across";
+    EXPECT_TRUE(Near(At(image, 100, 80), DarkRed));
+    EXPECT_EQ(At(image, 100, 17), White);
+    EXPECT_EQ(At(image, 133, 50), White);
+}
+
+TEST_F(PictureBoxTest, TransparentCircleIsOnlyAnOutline) {
+    box.SetFillColour(10);
+    box.SetFillStyle(view::FillTransparent);
+    box.Circle(10.0f, 5.0f, 3.0f, 4);
+    const QImage image = Grab();
+    EXPECT_EQ(At(image, 100, 50), White);
+    EXPECT_TRUE(Near(At(image, 130, 50), DarkRed));
+}
+
+constexpr float Inf = std::numeric_limits<float>::infinity();
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+
+struct FarLine {
+    std::string name;
+    float x1, y1, x2, y2;
+    int row;       // the one row the line fills, -1 for none
+    int fromPixel; // and where along it the line starts
+};
+
+void PrintTo(const FarLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FarOutLines : public PictureBoxTest, public testing::WithParamInterface<FarLine> {};
+
+TEST_P(FarOutLines, DrawNothingStray) {
+    const FarLine& c = GetParam();
+    box.Line(c.x1, c.y1, c.x2, c.y2, 4);
+    const QImage image = Grab();
+    EXPECT_EQ(StrayPixels(image, c.row, c.row), 0);
+    if (c.row < 0) return;
+    for (int x = c.fromPixel; x < 200; x += 7)
+        EXPECT_EQ(At(image, x, c.row), DarkRed) << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FarOutLines,
+                         testing::Values(FarLine{"across", -1e30f, 5.0f, 1e30f, 5.0f, 50, 0},
+                                         FarLine{"from_inside", 10.0f, 2.0f, 1e30f, 2.0f, 80, 100},
+                                         FarLine{"to_infinity", 10.0f, 2.0f, Inf, 2.0f, -1, 0},
+                                         FarLine{"beyond", 1e30f, 1e30f, 2e30f, 2e30f, -1, 0},
+                                         FarLine{"overhead", -1e30f, 1e6f, 1e30f, 1e6f, -1, 0},
+                                         FarLine{"nan", NaN, 5.0f, 10.0f, 5.0f, -1, 0}),
+                         [](const testing::TestParamInfo<FarLine>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(PictureBoxTest, FarDashedLineIsDrawnDashed) {
+    box.SetPenStyle(view::PenDashed);
+    box.Line(-1e30f, 5.0f, 1e30f, 5.0f, 4);
+    const QImage image = Grab();
+    EXPECT_EQ(StrayPixels(image, 50, 50), 0);
+    int inked = 0;
+    for (int x = 0; x < 200; ++x)
+        if (At(image, x, 50) != White) ++inked;
+    EXPECT_GT(inked, 80);
+    EXPECT_LT(inked, 160);
+}
+
+// Ends 1e30 away each side of the view: the line must still go through the right pixels,
+// which it would not if the offset of the view were lost in rounding.
+TEST_F(PictureBoxTest, FarDiagonalKeepsItsPlace) {
+    box.Line(-1e30f, -1e30f, 1e30f, 1e30f, 4);
+    const QImage image = Grab();
+    for (int x = 10; x < 90; x += 8) {
+        EXPECT_NE(At(image, x, 100 - x), White) << x;
+        EXPECT_EQ(At(image, x, 100 - x - 5), White) << x;
+        EXPECT_EQ(At(image, x, 100 - x + 5), White) << x;
+    }
+}
+
+TEST_F(PictureBoxTest, HugeDiscCoveringTheViewFillsIt) {
+    box.SetFillStyle(view::FillSolid);
+    box.SetFillColour(2);
+    box.Circle(10.0f, 5.0f, 1e6f, 4);
+    const QImage image = Grab();
+    EXPECT_EQ(At(image, 0, 0), DarkGreen);
+    EXPECT_EQ(At(image, 199, 99), DarkGreen);
+}
+
+TEST_F(PictureBoxTest, HugeDiscThroughTheViewShowsItsEdge) {
+    box.SetFillStyle(view::FillSolid);
+    box.SetFillColour(2);
+    box.Circle(10.0f + 1e6f, 5.0f, 1e6f, 4); // its left edge runs down x = 10
+    const QImage image = Grab();
+    for (int y = 5; y < 100; y += 15) {
+        EXPECT_EQ(At(image, 95, y), White) << y;
+        EXPECT_TRUE(Near(At(image, 100, y), DarkRed)) << y;
+        EXPECT_EQ(At(image, 105, y), DarkGreen) << y;
+    }
+}
+
+TEST_F(PictureBoxTest, UnusableCirclesDrawNothing) {
+    box.SetFillStyle(view::FillSolid);
+    box.Circle(NaN, 5.0f, 1.0f, 4);
+    box.Circle(10.0f, 5.0f, Inf, 4);
+    box.Circle(1e30f, 1e30f, 1e20f, 4);
+    box.SetScaleWidth(0.0f);
+    box.Circle(10.0f, 5.0f, 1.0f, 4);
+    box.Line(0.0f, 5.0f, 20.0f, 5.0f, 4);
+    EXPECT_EQ(StrayPixels(Grab()), 0);
+}
+
+TEST_F(PictureBoxTest, PrintPutsTheTopLeftCornerAtTheCurrentPosition) {
+    box.SetCurrentX(5.0f);
+    box.SetCurrentY(5.0f); // pixel (50, 50)
+    box.Print("MW");
+    const QImage image = Grab();
+    EXPECT_EQ(StrayPixels(image, 50, 99), 0) << "nothing above the position";
+    int inked = 0;
+    int darkest = 255;
+    for (int y = 50; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const QColor c = At(image, x, y);
+            if (c == White) continue;
+            EXPECT_GE(x, 49) << "nothing left of the position";
+            ++inked;
+            darkest = std::min(darkest, c.value());
+        }
+    }
+    EXPECT_GT(inked, 10);
+    EXPECT_LT(darkest, 64) << "black text";
+}
+
+TEST_F(PictureBoxTest, TextFarAwayIsDropped) {
+    box.SetCurrentX(1e30f);
+    box.SetCurrentY(5.0f);
+    box.Print("x");
+    box.SetCurrentX(NaN);
+    box.Print("x");
+    EXPECT_EQ(StrayPixels(Grab()), 0);
+}
+
+TEST_F(PictureBoxTest, BackingImageFollowsTheDeviceRatio) {
+    // The suite runs once more with QT_SCALE_FACTOR=2.
+    const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                               : 1.0;
+    ASSERT_EQ(box.devicePixelRatioF(), expected);
+    box.Cls();
+    EXPECT_EQ(box.BackingImage().size(), QSize(200, 100) * expected);
+    EXPECT_EQ(box.BackingImage().devicePixelRatio(), expected);
+}
+
+TEST_F(PictureBoxTest, OuterWidthInTwipsResizesAndKeepsTheDrawing) {
+    box.Line(0.0f, 8.0f, 20.0f, 8.0f, 4);
+    box.SetOuterWidth(12075.0f);
+    EXPECT_EQ(box.width(), 805);
+    EXPECT_EQ(box.height(), 100);
+    EXPECT_EQ(box.OuterWidth(), 12075.0f);
+    EXPECT_EQ(box.OuterHeight(), 1500.0f);
+    EXPECT_EQ(box.ScaleTop(), 10.0f);
+    EXPECT_EQ(box.ScaleHeight(), -10.0f);
+    EXPECT_EQ(box.BackingImage().size(), QSize(805, 100) * box.devicePixelRatioF());
+
+    const QImage image = Grab();
+    EXPECT_EQ(At(image, 150, 20), DarkRed) << "what was drawn stays where it was";
+    EXPECT_EQ(At(image, 500, 20), White) << "the new part is blank";
+}
+
+TEST(PictureBoxRegrown, KeepsContentAtItsPlaceAndScalesItToTheNewRatio) {
+    QImage old(10, 10, QImage::Format_RGB32);
+    old.fill(Qt::white);
+    old.setPixelColor(3, 4, DarkRed);
+
+    const QImage grown = PictureBox::Regrown(old, QSize(20, 10), 2.0);
+    EXPECT_EQ(grown.size(), QSize(40, 20));
+    EXPECT_EQ(grown.devicePixelRatio(), 2.0);
+    EXPECT_EQ(grown.pixelColor(6, 8), DarkRed);
+    EXPECT_EQ(grown.pixelColor(7, 9), DarkRed);
+    EXPECT_EQ(grown.pixelColor(30, 5), White);
+    EXPECT_TRUE(PictureBox::Regrown(old, QSize(0, 10), 1.0).isNull());
+}
+
+// What the window sees of the mouse, in order.
+class MouseLog {
+public:
+    explicit MouseLog(PictureBox& box) {
+        QObject::connect(&box, &PictureBox::MouseDown,
+                         [this](int16_t b, float x, float y) { Add("down", b, x, y); });
+        QObject::connect(&box, &PictureBox::MouseMove,
+                         [this](int16_t b, float x, float y) { Add("move", b, x, y); });
+        QObject::connect(&box, &PictureBox::MouseUp,
+                         [this](int16_t b, float x, float y) { Add("up", b, x, y); });
+        QObject::connect(&box, &PictureBox::DblClick, [this] { events.push_back("dblclick"); });
+    }
+    std::vector<std::string> events;
+
+    // The events without the moves, which the window system adds as it pleases.
+    std::vector<std::string> Clicks() const {
+        std::vector<std::string> clicks;
+        for (const std::string& e : events)
+            if (e.rfind("move", 0) != 0) clicks.push_back(e);
+        return clicks;
+    }
+
+private:
+    void Add(const char* what, int16_t button, float x, float y) {
+        std::ostringstream s;
+        s << what << ' ' << button << " (" << x << ", " << y << ')';
+        events.push_back(s.str());
+    }
+};
+
+class ShownPictureBox : public PictureBoxTest {
+protected:
+    ShownPictureBox() {
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+    }
+    MouseLog log{box};
+};
+
+struct ButtonCase {
+    Qt::MouseButton button;
+    int16_t code;
+};
+
+class MouseButtons : public ShownPictureBox, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(MouseButtons, ReportTheButtonAndUserUnits) {
+    const auto [button, code] = GetParam();
+    QTest::mousePress(&box, button, {}, QPoint(50, 20));
+    QTest::mouseRelease(&box, button, {}, QPoint(150, 70));
+    const std::string c = std::to_string(code);
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"down " + c + " (5, 8)", "up " + c + " (15, 3)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MouseButtons,
+                         testing::Values(ButtonCase{Qt::LeftButton, 1},
+                                         ButtonCase{Qt::RightButton, 2},
+                                         ButtonCase{Qt::MiddleButton, 4}));
+
+TEST_F(ShownPictureBox, MoveReportsEveryButtonHeld) {
+    for (Qt::MouseButtons held : {Qt::MouseButtons(), Qt::MouseButtons(Qt::RightButton),
+                                  Qt::LeftButton | Qt::MiddleButton}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(25.0, 75.0), box.mapToGlobal(QPointF(25, 75)),
+                         Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&box, &move);
+    }
+    EXPECT_EQ(log.events, (std::vector<std::string>{"move 0 (2.5, 2.5)", "move 2 (2.5, 2.5)",
+                                                    "move 5 (2.5, 2.5)"}));
+}
+
+TEST_F(ShownPictureBox, OtherButtonsAreNotReported) {
+    QTest::mousePress(&box, Qt::BackButton, {}, QPoint(50, 20));
+    QTest::mouseRelease(&box, Qt::BackButton, {}, QPoint(50, 20));
+    EXPECT_TRUE(log.events.empty());
+}
+
+// Through the window system, as a real double-click comes.
+TEST_F(ShownPictureBox, LeftDoubleClickIsDownUpDblClickUp) {
+    QTest::mouseDClick(box.windowHandle(), Qt::LeftButton, {}, QPoint(50, 20));
+    EXPECT_EQ(log.Clicks(), (std::vector<std::string>{"down 1 (5, 8)", "up 1 (5, 8)", "dblclick",
+                                                      "up 1 (5, 8)"}));
+}
+
+TEST_F(ShownPictureBox, RightDoubleClickIsTwoClicks) {
+    QTest::mouseDClick(box.windowHandle(), Qt::RightButton, {}, QPoint(50, 20));
+    EXPECT_EQ(log.Clicks(), (std::vector<std::string>{"down 2 (5, 8)", "up 2 (5, 8)",
+                                                      "down 2 (5, 8)", "up 2 (5, 8)"}));
+}
+
+TEST(PictureBoxFocus, ClickTakesTheFocusBeforeMouseDown) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(0, 40, 100, 100);
+    window.resize(120, 150);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+
+    bool focusedAtDown = false;
+    QObject::connect(box, &PictureBox::MouseDown,
+                     [&] { focusedAtDown = box->hasFocus() && !edit->hasFocus(); });
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(focusedAtDown);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// A picture box: a white drawing surface that keeps what was drawn on it and reports the
+// mouse in its own user units.
+//
+// Drawing goes into a backing image of the widget's size at the device pixel ratio, which
+// the widget shows on every paint, so nothing ever has to be redrawn for the screen; the
+// image is remade (old content scaled) when the ratio or the size changes.
+//
+// Mouse events are Qt signals, to be connected directly. Buttons: 1 left, 2 right,
+// 4 middle. MouseDown and MouseUp carry the one button pressed or released, MouseMove the
+// sum of the buttons held (0 when hovering). A left double-click comes as MouseDown,
+// MouseUp, DblClick, MouseUp; with another button the second press is a MouseDown.
+//
+// The pointer shape is the widget's cursor (setCursor). The box takes the focus on a
+// click, before MouseDown. It is placed by geometry, not by a layout, so that setting the
+// outer width in code resizes it.
+
+#include "view/clip.h"
+#include "view/surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+class PictureBox : public QWidget, public view::Surface {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    float OuterWidth() const override;
+    float OuterHeight() const override;
+    void SetOuterWidth(float twips) override;
+
+    const QImage& BackingImage() const { return image_; }
+
+    // A white image of the given size and ratio with the old one drawn at the same logical
+    // place: content kept across a resize, scaled across a change of ratio.
+    static QImage Regrown(const QImage& old, QSize logicalSize, qreal ratio);
+
+signals:
+    void MouseDown(int16_t button, float x, float y);
+    void MouseMove(int16_t buttons, float x, float y);
+    void MouseUp(int16_t button, float x, float y);
+    void DblClick();
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+    void RenderClear() override;
+    void RenderLine(float x1, float y1, float x2, float y2, std::optional<int16_t> colour) override;
+    void RenderCircle(float x, float y, float radius, int16_t colour) override;
+    void RenderText(float x, float y, std::string_view text) override;
+
+private:
+    bool EnsureBacking();
+    // The mapping to draw with, if there is anything to draw on.
+    std::optional<view::UserMapping> DrawingMapping();
+    view::Rect2D DrawArea() const;
+    using ButtonSignal = void (PictureBox::*)(int16_t, float, float);
+    void EmitButton(QMouseEvent* e, ButtonSignal signal);
+
+    QImage image_;
+};
