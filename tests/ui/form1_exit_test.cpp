@@ -1,0 +1,33 @@
+// "Konec" and closing the window end the program at once with code 0, also from inside a
+// handler that is running pending events.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class Ending : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Ending, EndsTheProgramAtOnceFromInsideANestedLoop) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(FORM1_EXIT_HELPER), {QString::fromLatin1(GetParam())});
+    ASSERT_TRUE(program.waitForFinished(20000));
+
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("loop running"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("loop returned"))) << out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, Ending, ::testing::Values("konec", "close"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The look the window is laid out for: the Fusion style with its own light palette, whatever
+// the desktop prefers, so that the fixed places and font sizes hold everywhere. Indicators
+// fit the 13-px check boxes and option buttons, and a frame's edge runs through the middle
+// of its caption, leaving room for controls placed just below the caption.
+
+#include <QProxyStyle>
+
+class ProgramStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    ProgramStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+};
+
+// Installs ProgramStyle and its palette on the running QApplication; call before the window
+// is built.
+void PrepareApplication();
