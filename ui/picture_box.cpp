@@ -97,6 +97,11 @@ void PictureBox::SetOuterWidth(float twips) {
     update();
 }
 
+const QImage& PictureBox::BackingImage() {
+    EndDrawing();
+    return image_;
+}
+
 QImage PictureBox::Regrown(const QImage& old, QSize logicalSize, qreal ratio) {
     QImage image(logicalSize * ratio, QImage::Format_RGB32);
     if (image.isNull()) return image;
@@ -109,19 +114,31 @@ QImage PictureBox::Regrown(const QImage& old, QSize logicalSize, qreal ratio) {
     return image;
 }
 
-// Also called before every drawing: a hidden widget gets its resize event only when shown,
-// and the ratio can change with the screen at any time.
+// Also called as a drawing opens its painter: a hidden widget gets its resize event only
+// when shown, and the ratio can change with the screen between two drawings.
 bool PictureBox::EnsureBacking() {
     const qreal ratio = devicePixelRatioF();
-    if (image_.size() != size() * ratio || image_.devicePixelRatio() != ratio)
+    if (image_.size() != size() * ratio || image_.devicePixelRatio() != ratio) {
+        EndDrawing();
         image_ = Regrown(image_, size(), ratio);
+    }
     return !image_.isNull();
 }
 
-std::optional<view::UserMapping> PictureBox::DrawingMapping() {
-    const view::UserMapping m = Mapping();
-    if (!EnsureBacking() || m.degenerate()) return std::nullopt;
-    return m;
+QPainter* PictureBox::BeginDrawing(view::UserMapping& mapping) {
+    mapping = Mapping();
+    if (mapping.degenerate()) return nullptr;
+    if (!painter_) {
+        if (!EnsureBacking()) return nullptr;
+        painter_.emplace(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, true);
+        update();
+    }
+    return &*painter_;
+}
+
+void PictureBox::EndDrawing() {
+    painter_.reset();
 }
 
 view::Rect2D PictureBox::DrawArea() const {
@@ -144,6 +161,7 @@ bool PictureBox::event(QEvent* e) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* e) {
+    EndDrawing();
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);
     p.drawImage(QPointF(0.0, 0.0), image_);
@@ -154,76 +172,73 @@ void PictureBox::resizeEvent(QResizeEvent*) {
 }
 
 void PictureBox::RenderClear() {
+    EndDrawing();
     if (!EnsureBacking()) return;
     image_.fill(Qt::white);
     update();
 }
 
 void PictureBox::RenderLine(float x1, float y1, float x2, float y2, std::optional<int16_t> colour) {
-    const auto m = DrawingMapping();
-    if (!m) return;
-    const auto segment = view::ClipSegment({x1, y1}, {x2, y2}, view::UserRect(*m, DrawArea()));
+    view::UserMapping m;
+    QPainter* p = BeginDrawing(m);
+    if (!p) return;
+    const auto segment = view::ClipSegment({x1, y1}, {x2, y2}, view::UserRect(m, DrawArea()));
     if (!segment) return;
 
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(MakePen(Pen(), PaletteColour(colour.value_or(view::ForegroundColour))));
-    p.drawLine(Centred(m->toPixel(segment->a.x, segment->a.y)),
-               Centred(m->toPixel(segment->b.x, segment->b.y)));
-    update();
+    p->setPen(MakePen(Pen(), PaletteColour(colour.value_or(view::ForegroundColour))));
+    p->drawLine(Centred(m.toPixel(segment->a.x, segment->a.y)),
+                Centred(m.toPixel(segment->b.x, segment->b.y)));
 }
 
 void PictureBox::RenderCircle(float x, float y, float radius, int16_t colour) {
-    const auto m = DrawingMapping();
-    if (!m) return;
-    const view::Point2D centre = m->toPixel(x, y);
-    const double r = m->radiusToPixels(radius);
+    view::UserMapping m;
+    QPainter* p = BeginDrawing(m);
+    if (!p) return;
+    const view::Point2D centre = m.toPixel(x, y);
+    const double r = m.radiusToPixels(radius);
     const view::CirclePlan plan = view::PlanCircle(centre, r, DrawArea());
     if (plan.kind == view::CirclePlan::Hidden) return;
 
     const view::PenState& state = Pen();
     const bool filled = state.fillStyle == view::FillSolid;
     const QBrush fill = filled ? QBrush(PaletteColour(state.fillColour)) : QBrush(Qt::NoBrush);
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, true);
     switch (plan.kind) {
     case view::CirclePlan::Covers:
-        p.fillRect(rect(), fill);
+        p->fillRect(rect(), fill);
         break;
     case view::CirclePlan::Ellipse:
-        p.setPen(MakePen(state, PaletteColour(colour)));
-        p.setBrush(fill);
-        p.drawEllipse(Centred(centre), r, r);
+        p->setPen(MakePen(state, PaletteColour(colour)));
+        p->setBrush(fill);
+        p->drawEllipse(Centred(centre), r, r);
         break;
     case view::CirclePlan::Arc:
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawPolygon(Centred(plan.fill));
-        p.setPen(MakePen(state, PaletteColour(colour)));
-        p.drawPolyline(Centred(plan.arc));
+        p->setPen(Qt::NoPen);
+        p->setBrush(fill);
+        p->drawPolygon(Centred(plan.fill));
+        p->setPen(MakePen(state, PaletteColour(colour)));
+        p->drawPolyline(Centred(plan.arc));
         break;
     case view::CirclePlan::Hidden:
         break;
     }
-    update();
 }
 
 void PictureBox::RenderText(float x, float y, std::string_view text) {
-    const auto m = DrawingMapping();
-    if (text.empty() || !m) return;
-    const view::Point2D at = m->toPixel(x, y);
+    if (text.empty()) return;
+    view::UserMapping m;
+    QPainter* p = BeginDrawing(m);
+    if (!p) return;
+    const view::Point2D at = m.toPixel(x, y);
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
 
-    QPainter p(&image_);
-    p.setFont(font());
+    p->setFont(font());
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetricsF metrics = p.fontMetrics();
+    const QFontMetricsF metrics = p->fontMetrics();
     const view::Rect2D box{at.x, at.y, at.x + metrics.horizontalAdvance(s),
                            at.y + metrics.height()};
     if (!view::Meets(box, DrawArea())) return;
-    p.setPen(PaletteColour(view::ForegroundColour));
-    p.drawText(QPointF(at.x, at.y + metrics.ascent()), s);
-    update();
+    p->setPen(PaletteColour(view::ForegroundColour));
+    p->drawText(QPointF(at.x, at.y + metrics.ascent()), s);
 }
 
 void PictureBox::EmitButton(QMouseEvent* e, ButtonSignal signal) {

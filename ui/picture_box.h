@@ -11,6 +11,9 @@
 // sum of the buttons held (0 when hovering). A left double-click comes as MouseDown,
 // MouseUp, DblClick, MouseUp; with another button the second press is a MouseDown.
 //
+// One painter stays open on the image from the first primitive of a drawing until the next
+// paint: a frame of hundreds of lines would otherwise spend most of its time setting up.
+//
 // The pointer shape is the widget's cursor (setCursor). The box takes the focus on a
 // click, before MouseDown. It is placed by geometry, not by a layout, so that setting the
 // outer width in code resizes it.
@@ -19,6 +22,7 @@
 #include "view/surface.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <optional>
@@ -32,7 +36,8 @@ public:
     float OuterHeight() const override;
     void SetOuterWidth(float twips) override;
 
-    const QImage& BackingImage() const { return image_; }
+    // The drawing so far; any painting still open on it is finished first.
+    const QImage& BackingImage();
 
     // A white image of the given size and ratio with the old one drawn at the same logical
     // place: content kept across a resize, scaled across a change of ratio.
@@ -60,11 +65,14 @@ protected:
 
 private:
     bool EnsureBacking();
-    // The mapping to draw with, if there is anything to draw on.
-    std::optional<view::UserMapping> DrawingMapping();
+    // The painter on the backing image, opened on first use; nothing when there is no image
+    // or no usable coordinate system. mapping receives the mapping to draw with.
+    QPainter* BeginDrawing(view::UserMapping& mapping);
+    void EndDrawing();
     view::Rect2D DrawArea() const;
     using ButtonSignal = void (PictureBox::*)(int16_t, float, float);
     void EmitButton(QMouseEvent* e, ButtonSignal signal);
 
     QImage image_;
+    std::optional<QPainter> painter_; // after image_, so it ends before the image goes
 };

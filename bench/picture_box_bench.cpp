@@ -1,0 +1,93 @@
+// One frame of a spatial-view-like drawing on a picture box of Picture1's size: the hot path
+// of every redraw and every playback step. Run with QT_SCALE_FACTOR=2 for a dense screen.
+
+#include "ui/picture_box.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int Samples = 400;
+constexpr int ArcPoints = 100;
+
+// A helix seen from the side at the given zoom: trajectory, two arcs, axes and vectors.
+void DrawFrame(PictureBox& box, double zoom) {
+    box.Cls();
+    box.SetPenWidth(1);
+    box.SetPenStyle(view::PenDashed);
+    box.Line(0, 0, static_cast<float>(100 * zoom), 0, 8);
+    box.Line(0, 0, 0, static_cast<float>(100 * zoom), 8);
+    box.SetPenStyle(view::PenSolid);
+    auto at = [zoom](int i, double radius) {
+        const double t = i * 0.05;
+        return std::pair{static_cast<float>(zoom * radius * std::cos(2 * t)),
+                         static_cast<float>(zoom * (0.5 * t + radius * 0.3 * std::sin(2 * t)))};
+    };
+    auto [x0, y0] = at(0, 20.0);
+    box.Line(x0, y0, x0, y0, 0);
+    for (int i = 1; i <= Samples; ++i) {
+        const auto [x, y] = at(i, 20.0);
+        box.LineTo(x, y, 0);
+    }
+    for (int arc = 0; arc < 2; ++arc) {
+        auto [ax, ay] = at(0, 10.0);
+        box.Line(ax, ay, ax, ay, 13);
+        for (int k = 1; k <= ArcPoints; ++k) {
+            const auto [x, y] = at(arc == 0 ? k : -k, 10.0);
+            box.LineTo(x, y, 13);
+        }
+    }
+    box.SetFillStyle(view::FillSolid);
+    for (int v = 0; v < 12; ++v) {
+        const auto [x, y] = at(v * 30, 20.0);
+        box.SetPenWidth(2);
+        box.SetFillColour(static_cast<int16_t>(v + 1));
+        box.Line(x0, y0, x, y, static_cast<int16_t>(v + 1));
+        box.Circle(x, y, 0.4f, static_cast<int16_t>(v + 1));
+        box.SetCurrentX(x + 2);
+        box.SetCurrentY(y + 2);
+        box.Print("v");
+    }
+    box.SetFillStyle(view::FillTransparent);
+}
+
+void DrawFrames(benchmark::State& state, double zoom) {
+    PictureBox box;
+    box.resize(293, 509);
+    box.SetScaleHeight(-160);
+    box.SetScaleTop(120);
+    box.SetScaleWidth(160.0f * 4395 / 7635);
+    box.SetScaleLeft(-box.ScaleWidth() / 2);
+    for (auto _ : state) {
+        DrawFrame(box, zoom);
+        benchmark::DoNotOptimize(box.BackingImage().constBits());
+    }
+    state.counters["device_pixel_ratio"] = box.devicePixelRatioF();
+}
+
+void BM_SceneFrame(benchmark::State& state) {
+    DrawFrames(state, 1.0);
+}
+BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+
+// Zoomed far in: most lines run far outside the box and must be clipped, not rasterised.
+void BM_SceneFrameZoomedIn(benchmark::State& state) {
+    DrawFrames(state, 1e6);
+}
+BENCHMARK(BM_SceneFrameZoomedIn)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
