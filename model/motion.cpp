@@ -7,14 +7,19 @@ namespace model {
 
 namespace {
 
-// ρ·cos θ and ρ·sin θ along the forward arc of one radius. The arcs depend on ρ alone,
-// and a steady motion comes back to the same few radii sample after sample.
+// ρ·cos θ and ρ·sin θ along both arcs of one radius. The arcs depend on ρ alone, and a
+// steady motion comes back to the same few radii sample after sample.
+//
+// The backward arc steps θ by −δ from 0, and rounding to nearest is symmetric, so its
+// angles are exactly the negated forward ones: the same ρ·cos θ and the negated ρ·sin θ,
+// except at θ = 0, where both arcs have ρ·sin 0 = +0.
 struct ArcTerms {
     float radius = 0.0f; // 0: empty
     bool finite = true;  // false when ρ is so small that the angles overflow
     // Singles, as the arc formula rounds them, held widened once for the three components.
     std::array<double, ArcPointCount> cos{};
-    std::array<double, ArcPointCount> sin{};
+    std::array<double, ArcPointCount> sinForward{};
+    std::array<double, ArcPointCount> sinBackward{};
 };
 
 struct FrameScratch {
@@ -72,22 +77,22 @@ const ArcTerms& PrepareArc(FrameScratch& scratch, float rho) {
     scratch.nextArc = (scratch.nextArc + 1) % scratch.arcs.size();
     const float delta = static_cast<float>(ArcStep / rho);
     terms.cos[0] = rho; // θ = 0
-    terms.sin[0] = 0.0;
+    terms.sinForward[0] = terms.sinBackward[0] = 0.0;
     float theta = delta;
     for (int k = 1; k <= ArcPointMax; ++k) {
         terms.cos[k] = static_cast<float>(rho * std::cos(static_cast<double>(theta)));
-        terms.sin[k] = static_cast<float>(rho * std::sin(static_cast<double>(theta)));
+        terms.sinForward[k] = static_cast<float>(rho * std::sin(static_cast<double>(theta)));
+        terms.sinBackward[k] = -terms.sinForward[k];
         theta = static_cast<float>(static_cast<double>(theta) + delta);
     }
     terms.radius = rho;
     terms.finite = true;
     for (int k = 0; k <= ArcPointMax; ++k)
-        terms.finite = terms.finite && std::isfinite(terms.cos[k]) && std::isfinite(terms.sin[k]);
+        terms.finite =
+            terms.finite && std::isfinite(terms.cos[k]) && std::isfinite(terms.sinForward[k]);
     return terms;
 }
 
-// The backward arc steps θ by −δ from 0, and rounding to nearest is symmetric, so its
-// angles are exactly the negated forward ones: the same ρ·cos θ and the negated ρ·sin θ.
 // Fills one sample's two arcs; false, with nothing stored, when a point would not fit a
 // single. Points lie within 2ρ of the centre, so the check is needed only near the limit.
 bool WriteArcs(MotionTables& tab, const ArcTerms& terms, int i, const float (&tau)[3],
@@ -107,9 +112,8 @@ bool WriteArcs(MotionTables& tab, const ArcTerms& terms, int i, const float (&ta
         auto& backward = arcs[1][j];
         for (int k = 0; k <= ArcPointMax; ++k) {
             const double normal = -nj * terms.cos[k];
-            const double tangent = tj * terms.sin[k];
-            forward[k] = static_cast<float>(normal + tangent + sj);
-            backward[k] = static_cast<float>(normal - tangent + sj);
+            forward[k] = static_cast<float>(normal + tj * terms.sinForward[k] + sj);
+            backward[k] = static_cast<float>(normal + tj * terms.sinBackward[k] + sj);
             if (nearLimit) ok = ok && std::isfinite(forward[k]) && std::isfinite(backward[k]);
         }
     }
