@@ -3,12 +3,18 @@
 
 class QLabel;
 class QRadioButton;
+class QScrollBar;
 class QString;
 
 // Clears an option button's mark, even when that leaves its group with none selected. Only a
 // selection gives an option button's Click, so this gives none.
 void SetOptionOff(QRadioButton& option);
 
-// For the left-aligned value labels: a number too long for its label shows from its first
-// character, and whole in the tooltip.
+// For the value labels: a number too long for its label shows from its first character,
+// and whole in the tooltip.
 void SetValueText(QLabel& label, const QString& text);
+
+// Sets a scroll bar's value as the program does: a Change only when the value changes, and
+// a thumb the user is holding stays under the pointer; its release gives the Change that
+// moves the value there.
+void SetScrollBarValue(QScrollBar& scroll, int value);

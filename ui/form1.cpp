@@ -1,15 +1,28 @@
 #include "ui/form1.h"
 
+#include "ui/controls.h"
+#include "ui/number_text.h"
+#include "view/scene.h"
+
 #include "ui_form1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
 #include <QValidator>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -52,6 +65,82 @@ const QString TextPrefix = QStringLiteral("Text");
 const QString CheckPrefix = QStringLiteral("Check");
 const QString OptionPrefix = QStringLiteral("Option");
 
+// The display option that each check box of "Zobrazit" drives; none for the factor boxes.
+int16_t* DisplayFlag(view::DisplayFlags& f, int16_t check) {
+    switch (check) {
+    case 5:
+        return &f.bShowR;
+    case 1:
+        return &f.bShowV;
+    case 3:
+        return &f.bShowA;
+    case 6:
+        return &f.bShowTau;
+    case 2:
+        return &f.bShowN;
+    case 7:
+        return &f.bShowNi;
+    case 15:
+        return &f.bShowAt;
+    case 16:
+        return &f.bShowAn;
+    case 4:
+        return &f.bShowTrajectory;
+    case 12:
+        return &f.bShowComponents;
+    case 13:
+        return &f.bShowLabels;
+    case 14:
+        return &f.bShowGuides;
+    case 17:
+        return &f.bShowCircle;
+    default:
+        return nullptr;
+    }
+}
+
+QString CoordinateCaption(int16_t coord) {
+    static const std::array<QString, 3> captions{QStringLiteral("x(t) ="), QStringLiteral("y(t) ="),
+                                                 QStringLiteral("z(t) =")};
+    return captions[static_cast<std::size_t>(coord)];
+}
+
+std::u16string_view Utf16(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+// Waits in real time, running the window's events meanwhile.
+class RealTimeClock : public PlaybackClock {
+public:
+    RealTimeClock() { timer_.start(); }
+    double Now() override { return static_cast<double>(timer_.nsecsElapsed()) * 1e-9; }
+    void WaitUntil(double t) override {
+        Form1::DoEvents();
+        for (double left = t - Now(); left > 0.0; left = t - Now()) {
+            QEventLoop wait;
+            const int ms = static_cast<int>(std::ceil(left * 1e3));
+            QTimer::singleShot(ms, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+    }
+
+private:
+    QElapsedTimer timer_;
+};
+
+std::optional<view::Preset> PresetOf(int16_t option) {
+    switch (option) {
+    case 8:
+        return view::Preset::XY;
+    case 9:
+        return view::Preset::XZ;
+    case 10:
+        return view::Preset::YZ;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -66,6 +155,8 @@ Form1::Form1(QWidget* parent)
     for (QLabel* label : ValueLabels())
         label->setFont(valueFont);
 
+    ownClock_ = std::make_unique<RealTimeClock>();
+    clock_ = ownClock_.get();
     Wire();
     ui_->Picture1->setFocus();
 }
@@ -110,7 +201,9 @@ void Form1::Wire() {
         {ui_->Command3, &Form1::Command3_Click},
         {ui_->Command4, &Form1::Command4_Click},
     };
-    for (const auto& [button, handler] : commands) {
+    for (const auto& command : commands) {
+        QPushButton* button = command.first;
+        void (Form1::*handler)() = command.second;
         connect(button, &QPushButton::clicked, this, [this, button, handler] {
             Dispatch(*button, ControlEvent::Click, [this, handler] { (this->*handler)(); });
         });
@@ -129,7 +222,11 @@ void Form1::Wire() {
         {ui_->Picture3, &PictureBox::MouseMove, ControlEvent::MouseMove,
          &Form1::Picture3_MouseMove},
     };
-    for (const auto& [picture, signal, event, handler] : mouse) {
+    for (const auto& entry : mouse) {
+        PictureBox* picture = std::get<0>(entry);
+        const MouseSignal signal = std::get<1>(entry);
+        const ControlEvent event = std::get<2>(entry);
+        const MouseHandler handler = std::get<3>(entry);
         connect(picture, signal, this,
                 [this, picture, event, handler](int16_t button, float x, float y) {
                     Dispatch(*picture, event,
@@ -185,22 +282,77 @@ void Form1::Load() {
 void Form1::Initialise() {
     // The sample counts and times are the model's constants; the tables are made here.
     tables_ = model::AllocateMotionTables();
-    // The display flags take their start values here.
+    view::SetStartFlags(flags_);
     playback_ = Playback{0, model::FlagOff};
-    // The graph choices take their start values here.
+    graphs::SetStartChoices(graphs_);
     model::SetDefaultEquations(equations_);
-    // The view takes its start values here.
-    // The picture boxes get their coordinate systems here.
-    // The arrow tip radius is set here.
+    view::SetStartView(view_);
+    // The picture boxes keep their drawing by themselves.
+    view::SetViewCoordinates(*ui_->Picture1, view_);
+    ui_->Picture1->SetFillStyle(view::FillSolid);
+    marks_.TipRadius = 0.4f;
     ui_->HScroll1->setMaximum(model::SampleMax);
-    // RefreshPanel runs here.
+    RefreshPanel();
 }
 
 void Form1::ComputeMotion() {
     model::ComputeMotion(equations_, *tables_);
-    // BuildGraphData and DrawGraphs run here.
+    BuildGraphData();
+    DrawGraphs();
     playback_.CurSample = 0;
-    // RefreshPanel and DrawScene run here.
+    RefreshPanel();
+    DrawScene();
+}
+
+void Form1::RefreshPanel() {
+    ShowEditorRows(*ui_, equations_, editor_.CurCoord);
+    ShowValues(*ui_, *tables_, playback_.CurSample);
+    ShowGraphSelection();
+}
+
+void Form1::BuildGraphData() {
+    const graphs::GraphLabels labels =
+        graphs::BuildGraphData(graphs_, *tables_, *ui_->Picture2, *ui_->Picture3);
+    struct GraphLabelSet {
+        QLabel* horizontalMin;
+        QLabel* horizontalMax;
+        QLabel* horizontalTitle;
+        QLabel* verticalMax;
+        QLabel* verticalMin;
+        QLabel* verticalTitle;
+    };
+    const GraphLabelSet sets[2] = {
+        {ui_->Label33, ui_->Label34, ui_->Label41, ui_->Label37, ui_->Label38, ui_->Label42},
+        {ui_->Label35, ui_->Label36, ui_->Label43, ui_->Label39, ui_->Label40, ui_->Label44},
+    };
+    for (int g = 0; g < 2; ++g) {
+        const graphs::AxisLabels& h = labels.axis[g][0];
+        const graphs::AxisLabels& v = labels.axis[g][1];
+        SetValueText(*sets[g].horizontalMin, Format00(h.min));
+        SetValueText(*sets[g].horizontalMax, Format00(h.max));
+        sets[g].horizontalTitle->setText(QString::fromStdString(h.title));
+        SetValueText(*sets[g].verticalMax, Format00(v.max));
+        SetValueText(*sets[g].verticalMin, Format00(v.min));
+        sets[g].verticalTitle->setText(QString::fromStdString(v.title));
+    }
+}
+
+void Form1::DrawGraphs() {
+    graphs::DrawGraphs(graphs_, *tables_, playback_.CurSample, *ui_->Picture2, *ui_->Picture3);
+}
+
+void Form1::ShowGraphSelection() {
+    ui_->Combo1->setEditText(QString::fromUtf8(graphs::ChooserText(graphs_)));
+}
+
+void Form1::ShowReadOut(float x, float y) {
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    SetValueText(*ui_->Label22, QString::fromStdString(numbers::FormatGeneral(x, separator)));
+    SetValueText(*ui_->Label23, QString::fromStdString(numbers::FormatGeneral(y, separator)));
+}
+
+void Form1::DrawScene() {
+    view::DrawScene(*ui_->Picture1, view_, flags_, marks_, *tables_, playback_.CurSample);
 }
 
 std::array<QLabel*, 11> Form1::ValueLabels() const {
@@ -212,20 +364,123 @@ void Form1::DoEvents() {
     QCoreApplication::processEvents();
 }
 
-void Form1::Text_LostFocus(int16_t) {}
-void Form1::Check_Click(int16_t) {}
-void Form1::Option_Click(int16_t) {}
-void Form1::Combo1_Click() {}
-void Form1::HScroll1_Change() {}
-void Form1::Command1_Click() {}
-void Form1::Command2_Click() {}
-void Form1::Command4_Click() {}
-void Form1::Picture1_MouseDown(int16_t, float, float) {}
-void Form1::Picture1_MouseMove(int16_t, float, float) {}
-void Form1::Picture1_MouseUp(int16_t, float, float) {}
-void Form1::Picture1_DblClick() {}
-void Form1::Picture2_MouseMove(int16_t, float, float) {}
-void Form1::Picture3_MouseMove(int16_t, float, float) {}
+bool Form1::bTestujCislo(const QString& S) {
+    return numbers::bTestujCislo(Utf16(S));
+}
+
+void Form1::CarTec(const QString& st, double& cis) {
+    numbers::CarTec(Utf16(st), cis);
+}
+
+void Form1::SetPlaybackClock(PlaybackClock* clock) {
+    clock_ = clock ? clock : ownClock_.get();
+}
+
+QString Form1::StopCaption() const {
+    return ui_->Command2->text();
+}
+
+void Form1::SetStopCaption(const QString& caption) {
+    ui_->Command2->setText(caption);
+}
+
+void Form1::SetScrollValue(int16_t value) {
+    SetScrollBarValue(*ui_->HScroll1, value);
+}
+
+void Form1::ShowStep() {
+    const QScreen* screen = ui_->Picture1->screen();
+    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0);
+}
+
+void Form1::Text_LostFocus(int16_t index) {
+    const int16_t k = CoefficientOf(index);
+    if (k < 0) return;
+    CommitCoefficient(*findChild<QLineEdit*>(TextPrefix + QString::number(index)), equations_,
+                      editor_.CurCoord, k);
+}
+
+void Form1::Check_Click(int16_t index) {
+    QCheckBox* box = findChild<QCheckBox*>(CheckPrefix + QString::number(index));
+    const int16_t on = box->isChecked() ? model::FlagOn : model::FlagOff;
+    if (const int16_t f = FactorOf(index); f >= 0) {
+        equations_.bFactorOn[editor_.CurCoord][f] = on;
+        RefreshPanel();
+    } else if (int16_t* flag = DisplayFlag(flags_, index)) {
+        *flag = on;
+        DrawScene();
+    }
+}
+
+void Form1::Option_Click(int16_t index) {
+    if (const int16_t coord = CoordinateOf(index); coord >= 0) {
+        editor_.CurCoord = coord;
+        ui_->Label18->setText(CoordinateCaption(coord));
+        RefreshPanel();
+    } else if (const std::optional<view::Preset> preset = PresetOf(index)) {
+        view::ApplyPreset(view_, *preset);
+        DrawScene();
+    } else if (index >= 1 && index <= 4) {
+        // "Graf 1", "Graf 2", "Osa x", "Osa y": only what the chooser shows changes.
+        (index <= 2 ? graphs_.CurGraph : graphs_.CurGraphAxis) =
+            static_cast<int16_t>((index - 1) % 2);
+        ShowGraphSelection();
+    }
+}
+
+void Form1::Combo1_Click() {
+    graphs::PickQuantity(graphs_, static_cast<int16_t>(ui_->Combo1->currentIndex()));
+    BuildGraphData();
+    DrawGraphs();
+}
+
+void Form1::HScroll1_Change() {
+    playback_.CurSample = static_cast<int16_t>(ui_->HScroll1->value());
+    playback_.bResumeNext = false;
+    ui_->Label48->setText(Format00(tables_->TimeTab[playback_.CurSample]));
+    RefreshPanel();
+    DrawScene();
+    DrawGraphs();
+}
+
+void Form1::Command1_Click() {
+    StartPlayback(playback_, *this);
+}
+
+void Form1::Command2_Click() {
+    StopOrContinue(playback_, *this);
+}
+
+void Form1::Command4_Click() {
+    Recompute(playback_, *this);
+}
+
+void Form1::Picture1_MouseDown(int16_t button, float x, float y) {
+    // Any press leaves the view where it is, so no preset is shown as applied any more.
+    for (QRadioButton* preset : {ui_->Option8, ui_->Option9, ui_->Option10})
+        SetOptionOff(*preset);
+    view::MouseDown(view_, button, x, y);
+}
+
+void Form1::Picture1_MouseMove(int16_t, float x, float y) {
+    view::MouseMove(view_, x, y, [this] { DrawScene(); });
+}
+
+void Form1::Picture1_MouseUp(int16_t, float, float) {
+    view::MouseUp(view_);
+}
+
+void Form1::Picture1_DblClick() {
+    view::ToggleWideView(view_, *ui_->Picture1);
+    DrawScene();
+}
+void Form1::Picture2_MouseMove(int16_t, float x, float y) {
+    ShowReadOut(x, y);
+}
+
+void Form1::Picture3_MouseMove(int16_t, float x, float y) {
+    ShowReadOut(x, y);
+}
 
 void Form1::Command3_Click() {
     EndProgram();

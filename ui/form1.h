@@ -10,9 +10,14 @@
 // selected; Combo1's Click only for the user's pick from the list; HScroll1's Change for
 // every change of its value, from code synchronously, and none while its thumb is dragged.
 
+#include "graphs/graphs.h"
 #include "model/equations.h"
 #include "model/motion.h"
+#include "ui/editor.h"
 #include "ui/playback.h"
+#include "view/display_flags.h"
+#include "view/primitives.h"
+#include "view/view_state.h"
 
 #include <QWidget>
 
@@ -37,7 +42,7 @@ enum class ControlEvent {
     Unload
 };
 
-class Form1 : public QWidget {
+class Form1 : public QWidget, private PlaybackControls {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -50,9 +55,23 @@ public:
     const model::Equations& equations() const { return equations_; }
     const model::MotionTables* tables() const { return tables_.get(); }
     const Playback& playback() const { return playback_; }
+    const view::ViewState& viewState() const { return view_; }
+    const view::DisplayFlags& displayFlags() const { return flags_; }
+
+    const Editor& editor() const { return editor_; }
+    const graphs::GraphChoices& graphChoices() const { return graphs_; }
 
     // Runs every pending event, their handlers nested inside the caller, and returns.
     static void DoEvents();
+
+    // The window's own: whether a typed text is acceptable as a number, and the number it
+    // begins with.
+    static bool bTestujCislo(const QString& S);
+    static void CarTec(const QString& st, double& cis);
+
+    // Playback keeps each step on screen for one refresh of the display by this clock; the
+    // window's own waits for real time. Not owned; null restores the window's own.
+    void SetPlaybackClock(PlaybackClock* clock);
 
 signals:
     // Raised before the handler of the event runs; control is the control's objectName.
@@ -68,14 +87,24 @@ private:
     void Dispatch(const QObject& control, ControlEvent event, Handler handler);
 
     void Initialise();
-    void ComputeMotion();
+    void ComputeMotion() override;
+    void DrawScene();
+    void RefreshPanel();
+    void BuildGraphData();
+    void DrawGraphs();
+    void ShowGraphSelection();
+    void ShowReadOut(float x, float y);
+
+    // Playback's reach into the window.
+    QString StopCaption() const override;
+    void SetStopCaption(const QString& caption) override;
+    void SetScrollValue(int16_t value) override;
+    void ShowStep() override;
 
     // The panel's value labels, in the order the panel is filled.
     std::array<QLabel*, 11> ValueLabels() const;
 
-    // Handlers; index is the number in the control's name. Those still empty belong to the
-    // equation editor, the time control, the display options, the graph choice and
-    // read-out, and the view's navigation and presets.
+    // Handlers; index is the number in the control's name.
     void Text_LostFocus(int16_t index);
     void Check_Click(int16_t index);
     void Option_Click(int16_t index);
@@ -99,4 +128,12 @@ private:
     model::Equations equations_;
     std::unique_ptr<model::MotionTables> tables_;
     Playback playback_;
+    Editor editor_;
+    std::unique_ptr<PlaybackClock> ownClock_;
+    PlaybackClock* clock_ = nullptr;
+    FramePacer pacer_;
+    graphs::GraphChoices graphs_;
+    view::ViewState view_;
+    view::DisplayFlags flags_;
+    view::SceneMarks marks_;
 };

@@ -105,6 +105,14 @@ public:
     // Black text whose top-left corner is at the current position.
     void Print(std::string_view text);
 
+    // The first part of a drawing that depends only on what key sums up (the caller's
+    // state; the surface adds its own size, ratio and coordinate system) may be kept by a
+    // surface as a finished picture: the primitives between BeginBase, right after Cls, and
+    // EndBase are then still made, but a surface that holds the picture for key may show it
+    // instead of rendering them. The pixels must come out as if drawn.
+    virtual void BeginBase(std::uint64_t key) { (void)key; }
+    virtual void EndBase() {}
+
 protected:
     virtual void RenderClear() = 0;
     // No colour: the foreground colour.

@@ -1,0 +1,159 @@
+// The spatial view's redraws as the user meets them: a scene from scratch, a cursor step's
+// scene, and on the real window one drag step, one cursor step and one "Přepočítej", each to
+// a finished frame. Run with QT_SCALE_FACTOR=2 for a dense screen.
+
+#include "model/equations.h"
+#include "model/motion.h"
+#include "ui/form1.h"
+#include "ui/picture_box.h"
+#include "ui/program_style.h"
+#include "view/scene.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int16_t On = -1;
+
+view::DisplayFlags AllOn() {
+    view::DisplayFlags f;
+    for (int16_t* flag : {&f.bShowR, &f.bShowV, &f.bShowA, &f.bShowTau, &f.bShowN, &f.bShowNi,
+                          &f.bShowAt, &f.bShowAn, &f.bShowTrajectory, &f.bShowComponents,
+                          &f.bShowLabels, &f.bShowGuides, &f.bShowCircle})
+        *flag = On;
+    return f;
+}
+
+struct SceneFixture {
+    SceneFixture()
+        : tables(model::AllocateMotionTables()) {
+        model::Equations eq;
+        model::SetDefaultEquations(eq);
+        model::ComputeMotion(eq, *tables);
+        view::SetStartView(view);
+        box.resize(293, 509);
+        view::SetViewCoordinates(box, view);
+        box.SetFillStyle(view::FillSolid);
+        marks.TipRadius = 0.4f;
+    }
+    void Draw(int16_t sample) {
+        view::DrawScene(box, view, flags, marks, *tables, sample);
+        benchmark::DoNotOptimize(box.BackingImage().constBits());
+    }
+
+    std::unique_ptr<model::MotionTables> tables;
+    view::ViewState view;
+    view::DisplayFlags flags = AllOn();
+    view::SceneMarks marks;
+    PictureBox box;
+};
+
+// Every frame a different view, so that nothing of the last one can be reused.
+void BM_DrawSceneFromScratch(benchmark::State& state) {
+    SceneFixture f;
+    const float phi = f.view.ViewPhi;
+    int i = 0;
+    for (auto _ : state) {
+        f.view.ViewPhi = phi + static_cast<float>(++i % 2) * 0.01f;
+        f.Draw(57);
+    }
+    state.counters["device_pixel_ratio"] = f.box.devicePixelRatioF();
+}
+BENCHMARK(BM_DrawSceneFromScratch)->Unit(benchmark::kMillisecond);
+
+void BM_DrawSceneCursorStep(benchmark::State& state) {
+    SceneFixture f;
+    int16_t sample = 0;
+    for (auto _ : state) {
+        sample = static_cast<int16_t>((sample + 1) % (model::SampleMax + 1));
+        f.Draw(sample);
+    }
+    state.counters["device_pixel_ratio"] = f.box.devicePixelRatioF();
+}
+BENCHMARK(BM_DrawSceneCursorStep)->Unit(benchmark::kMillisecond);
+
+// The real window with every display option on, shown and idle.
+struct WindowFixture {
+    WindowFixture() {
+        form.Load();
+        for (QCheckBox* box : form.findChildren<QCheckBox*>()) {
+            const int n = box->objectName().sliced(5).toInt();
+            if (n < 8 || n > 11) box->setChecked(true);
+        }
+        picture = form.findChild<PictureBox*>(QStringLiteral("Picture1"));
+        QApplication::processEvents();
+    }
+    // The frame is finished once the picture box has painted it.
+    void Finish() {
+        picture->repaint();
+        benchmark::DoNotOptimize(picture->BackingImage().constBits());
+    }
+
+    Form1 form;
+    PictureBox* picture = nullptr;
+};
+
+void SendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent e(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+void BM_WindowDragStep(benchmark::State& state) {
+    WindowFixture f;
+    SendMouse(f.picture, QEvent::MouseButtonPress, {150, 250}, Qt::LeftButton, Qt::LeftButton);
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        const QPointF at(150 + i % 20, 250 + i % 7);
+        SendMouse(f.picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        f.Finish();
+    }
+    SendMouse(f.picture, QEvent::MouseButtonRelease, {150, 250}, Qt::LeftButton, Qt::NoButton);
+    state.counters["device_pixel_ratio"] = f.picture->devicePixelRatioF();
+}
+BENCHMARK(BM_WindowDragStep)->Unit(benchmark::kMillisecond);
+
+void BM_WindowCursorStep(benchmark::State& state) {
+    WindowFixture f;
+    auto* scroll = f.form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    int value = 0;
+    for (auto _ : state) {
+        value = (value + 1) % (model::SampleMax + 1);
+        scroll->setValue(value);
+        f.Finish();
+    }
+    state.counters["device_pixel_ratio"] = f.picture->devicePixelRatioF();
+}
+BENCHMARK(BM_WindowCursorStep)->Unit(benchmark::kMillisecond);
+
+void BM_WindowRecompute(benchmark::State& state) {
+    WindowFixture f;
+    auto* recompute = f.form.findChild<QPushButton*>(QStringLiteral("Command4"));
+    for (auto _ : state) {
+        recompute->click();
+        f.Finish();
+    }
+    state.counters["device_pixel_ratio"] = f.picture->devicePixelRatioF();
+}
+BENCHMARK(BM_WindowRecompute)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepareApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

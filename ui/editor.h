@@ -1,0 +1,38 @@
+#pragma once
+// The equation editor and the panel of instantaneous values: what RefreshPanel writes and
+// what leaving a coefficient box stores.
+
+#include "model/equations.h"
+#include "model/motion.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QLineEdit;
+namespace Ui {
+class Form1;
+}
+
+struct Editor {
+    int16_t CurCoord = 0; // 0 x, 1 y, 2 z
+};
+
+// Numbers as the panel and the editor show them: "0.00" with the user's decimal separator.
+QString Format00(double value);
+
+// The coefficient that text box TextN edits, or -1 for a box of another kind.
+int16_t CoefficientOf(int16_t textBox);
+// The factor that check box CheckN switches, or -1.
+int16_t FactorOf(int16_t checkBox);
+// The coordinate that option button OptionN picks, or -1.
+int16_t CoordinateOf(int16_t optionButton);
+
+// The editor rows of the shown coordinate, in the order the boxes are written; ticking a
+// row's check box may run the factor switch, and with it RefreshPanel, nested.
+void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord);
+// The eleven values at the sample; "—" for a sample that has no values to show.
+void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample);
+// The commit of a coefficient box: store what it holds if acceptable, then show the stored
+// value either way.
+void CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord, int16_t k);

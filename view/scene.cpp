@@ -1,0 +1,242 @@
+#include "view/scene.h"
+
+#include <array>
+#include <cstring>
+#include <span>
+
+namespace view {
+
+namespace {
+
+using model::SampleMax;
+
+// Palette16 indices the scene draws in.
+constexpr int16_t Black = 0;
+constexpr int16_t DarkBlue = 1;
+constexpr int16_t DarkGreen = 2;
+constexpr int16_t DarkCyan = 3;
+constexpr int16_t DarkRed = 4;
+constexpr int16_t DarkMagenta = 5;
+constexpr int16_t Olive = 6;
+constexpr int16_t Grey = 8;
+constexpr int16_t BrightGreen = 10;
+constexpr int16_t BrightMagenta = 13;
+constexpr int16_t White = 15;
+
+struct Vec3 {
+    float x;
+    float y;
+    float z;
+};
+
+Vec3 At(const model::VectorTab& tab, int j) {
+    return {tab[0][j], tab[1][j], tab[2][j]};
+}
+
+// Sums of a point and a vector are worked out in double and stored as singles.
+Vec3 Plus(Vec3 p, Vec3 v) {
+    return {static_cast<float>(static_cast<double>(p.x) + v.x),
+            static_cast<float>(static_cast<double>(p.y) + v.y),
+            static_cast<float>(static_cast<double>(p.z) + v.z)};
+}
+
+Vec3 Minus(Vec3 p, Vec3 v) {
+    return {static_cast<float>(static_cast<double>(p.x) - v.x),
+            static_cast<float>(static_cast<double>(p.y) - v.y),
+            static_cast<float>(static_cast<double>(p.z) - v.z)};
+}
+
+// One Segment3D and then LineTo3D through the points, started again after any point that
+// is left out or cannot be drawn.
+template <typename PointAt, typename Usable>
+void Path(const Canvas3D& c, int last, PointAt point, Usable usable, int16_t colour, int16_t width,
+          int16_t style) {
+    bool havePrevious = false;
+    bool started = false;
+    Vec3 previous{};
+    for (int j = 0; j <= last; ++j) {
+        if (!usable(j)) {
+            havePrevious = started = false;
+            continue;
+        }
+        const Vec3 p = point(j);
+        if (started) {
+            started = LineTo3D(c, p.x, p.y, p.z, colour, width, style);
+        } else if (havePrevious) {
+            started = Segment3D(c, previous.x, previous.y, previous.z, p.x, p.y, p.z, colour, width,
+                                style);
+        }
+        previous = p;
+        havePrevious = true;
+    }
+}
+
+void Segment(const Canvas3D& c, Vec3 a, Vec3 b, int16_t colour, int16_t width, int16_t style) {
+    Segment3D(c, a.x, a.y, a.z, b.x, b.y, b.z, colour, width, style);
+}
+
+void LineTo(const Canvas3D& c, Vec3 p, int16_t colour, int16_t width, int16_t style) {
+    LineTo3D(c, p.x, p.y, p.z, colour, width, style);
+}
+
+void Vector(const Canvas3D& c, Vec3 from, Vec3 v, int16_t colour, int16_t width,
+            std::string_view label) {
+    DrawVector(c, from.x, from.y, from.z, v.x, v.y, v.z, colour, width, label);
+}
+
+struct VectorGroup {
+    int16_t DisplayFlags::*flag;
+    Vec3 start;
+    Vec3 vector;
+    int16_t colour;
+    std::string_view label;
+    std::array<std::string_view, 3> componentLabels;
+};
+
+// The nine edges of the box spanned by the components that do not start at B.
+void GuideBox(const Canvas3D& c, Vec3 b, Vec3 v, int16_t colour) {
+    const float xv = static_cast<float>(static_cast<double>(b.x) + v.x);
+    const float yv = static_cast<float>(static_cast<double>(b.y) + v.y);
+    const float zv = static_cast<float>(static_cast<double>(b.z) + v.z);
+    constexpr int16_t width = 1;
+    Segment(c, {xv, b.y, b.z}, {xv, yv, b.z}, colour, width, PenDashed);
+    LineTo(c, {b.x, yv, b.z}, colour, width, PenDashed);
+    LineTo(c, {b.x, yv, zv}, colour, width, PenDashed);
+    LineTo(c, {b.x, b.y, zv}, colour, width, PenDashed);
+    LineTo(c, {xv, b.y, zv}, colour, width, PenDashed);
+    LineTo(c, {xv, b.y, b.z}, colour, width, PenDashed);
+    Segment(c, {xv, yv, b.z}, {xv, yv, zv}, colour, width, PenDashed);
+    LineTo(c, {b.x, yv, zv}, colour, width, PenDashed);
+    Segment(c, {xv, b.y, zv}, {xv, yv, zv}, colour, width, PenDashed);
+}
+
+void Group(const Canvas3D& c, const DisplayFlags& f, const VectorGroup& g) {
+    if (!(f.*g.flag)) return;
+    Vector(c, g.start, g.vector, g.colour, 3, g.label);
+    if (!f.bShowComponents) return;
+    Vector(c, g.start, {g.vector.x, 0.0f, 0.0f}, g.colour, 2, g.componentLabels[0]);
+    Vector(c, g.start, {0.0f, g.vector.y, 0.0f}, g.colour, 2, g.componentLabels[1]);
+    Vector(c, g.start, {0.0f, 0.0f, g.vector.z}, g.colour, 2, g.componentLabels[2]);
+    if (f.bShowGuides) GuideBox(c, g.start, g.vector, g.colour);
+}
+
+void Base(const Canvas3D& c, const DisplayFlags& f, const model::MotionTables& tab) {
+    constexpr Vec3 origin{0.0f, 0.0f, 0.0f};
+    Vector(c, origin, {0.0f, 0.0f, 10.0f}, DarkGreen, 1, "z");
+    Vector(c, origin, {0.0f, 10.0f, 0.0f}, DarkGreen, 1, "y");
+    Vector(c, origin, {10.0f, 0.0f, 0.0f}, DarkGreen, 1, "x");
+    DrawMarker(c, 0.0f, 0.0f, 0.0f, Black, 1, White, "O");
+    if (f.bShowTrajectory) {
+        Path(
+            c, SampleMax, [&](int j) { return At(tab.PosTab, j); },
+            [&](int j) { return tab.bOutOfRangeTab[j] == 0; }, Black, 1, PenSolid);
+    }
+}
+
+void CurrentSample(const Canvas3D& c, const DisplayFlags& f, const model::MotionTables& tab,
+                   int j) {
+    const Vec3 r = At(tab.PosTab, j);
+    const Vec3 a = At(tab.AccTab, j);
+    const Vec3 at = At(tab.AccTanTab, j);
+    const Vec3 an = At(tab.AccNormTab, j);
+    const VectorGroup groups[] = {
+        {&DisplayFlags::bShowR, {0.0f, 0.0f, 0.0f}, r, DarkBlue, "r", {"x", "y", "z"}},
+        {&DisplayFlags::bShowV, r, At(tab.VelTab, j), DarkRed, "v", {"v_x", "v_y", "v_z"}},
+        {&DisplayFlags::bShowA, r, a, Olive, "a", {"a_x", "a_y", "a_z"}},
+        {&DisplayFlags::bShowTau,
+         r,
+         At(tab.TangentTab, j),
+         BrightMagenta,
+         "tau",
+         {"tau_x", "tau_y", "tau_z"}},
+        {&DisplayFlags::bShowN, r, At(tab.NormalTab, j), BrightGreen, "n", {"n_x", "n_y", "n_z"}},
+        {&DisplayFlags::bShowNi,
+         r,
+         At(tab.BinormalTab, j),
+         DarkCyan,
+         "ni",
+         {"ni_x", "ni_y", "ni_z"}},
+    };
+    for (const VectorGroup& g : groups)
+        Group(c, f, g);
+
+    if (f.bShowAt) Vector(c, r, at, DarkMagenta, 3, "a_t");
+    if (f.bShowAn) Vector(c, r, an, DarkGreen, 3, "a_n");
+    if (f.bShowAn && f.bShowAt && f.bShowGuides && f.bShowA) {
+        Segment(c, Plus(r, at), Plus(r, a), Black, 1, PenDashed);
+        LineTo(c, Plus(r, an), Black, 1, PenDashed);
+    }
+
+    const float radius = tab.RadiusTab[j];
+    if (f.bShowCircle && radius > 0.0f && radius < 10000.0f) {
+        const Vec3 s = At(tab.CentreTab, j);
+        Vector(c, s, Minus(r, s), Black, 1, "");
+        DrawMarker(c, s.x, s.y, s.z, Black, 1, DarkBlue, "S");
+        for (int arc = 0; arc <= 1; ++arc) {
+            Path(
+                c, model::ArcPointMax,
+                [&](int k) {
+                    return Vec3{tab.Arc(arc, 0, k, j), tab.Arc(arc, 1, k, j),
+                                tab.Arc(arc, 2, k, j)};
+                },
+                [](int) { return true; }, Grey, 3, PenSolid);
+        }
+    }
+
+    DrawBody(c, r.x, r.y, r.z, Black, 1, DarkGreen, "");
+}
+
+// 64-bit FNV-1a over whole words: quick, and any change of the inputs changes the key
+// unless by a 2^-64 chance.
+class KeyHash {
+public:
+    template <typename T> void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        AddBytes(bytes, sizeof(T));
+    }
+    void AddBytes(const unsigned char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            h_ ^= p[i];
+            h_ *= 0x100000001b3ULL;
+        }
+    }
+    std::uint64_t Value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+} // namespace
+
+std::uint64_t SceneBaseKey(const ViewState& v, const DisplayFlags& f, const SceneMarks& marks,
+                           const model::MotionTables& tab) {
+    KeyHash h;
+    h.Add(v.ViewPhi);
+    h.Add(v.ViewTheta);
+    h.Add(v.ViewScale);
+    h.Add(v.ViewOffX);
+    h.Add(v.ViewOffY);
+    h.Add(f.bShowTrajectory != 0);
+    h.Add(f.bShowLabels != 0);
+    h.Add(marks.TipRadius);
+    h.Add(tab.PosTab);
+    h.Add(tab.bOutOfRangeTab);
+    return h.Value();
+}
+
+void DrawScene(Surface& picture, const ViewState& v, const DisplayFlags& f, SceneMarks& marks,
+               const model::MotionTables& tab, int16_t CurSample) {
+    marks.PointRadius = static_cast<float>(static_cast<double>(v.ViewScale) / 10.0);
+    picture.Cls();
+    const Canvas3D c{picture, Projection(v), f.bShowLabels, marks};
+
+    picture.BeginBase(SceneBaseKey(v, f, marks, tab));
+    Base(c, f, tab);
+    picture.EndBase();
+
+    if (CurSample < 0 || CurSample > SampleMax || tab.bOutOfRangeTab[CurSample] != 0) return;
+    CurrentSample(c, f, tab, CurSample);
+}
+
+} // namespace view
