@@ -77,6 +77,230 @@ void PlanArc(CirclePlan& plan, Point2D c, double radius, const Rect2D& r) {
     plan.kind = CirclePlan::Arc;
 }
 
+// Error-free transformations: hi is the rounded result, hi + lo the exact one.
+struct Split {
+    double hi = 0.0;
+    double lo = 0.0;
+};
+
+Split TwoSum(double a, double b) {
+    const double s = a + b;
+    const double bv = s - a;
+    const double av = s - bv;
+    return {s, (a - av) + (b - bv)};
+}
+
+Split TwoProduct(double a, double b) {
+    const double p = a * b;
+    return {p, std::fma(a, b, -p)};
+}
+
+int Sign(double v) {
+    return (v > 0.0) - (v < 0.0);
+}
+
+// The exact sum of up to six products of doubles, kept as parts that do not overlap,
+// smallest first: the last part carries the sign and the sum of all is the value to within
+// an ulp or so.
+class ExactSum {
+public:
+    void AddProduct(double a, double b) {
+        const Split p = TwoProduct(a, b);
+        Add(p.lo);
+        Add(p.hi);
+    }
+    int Sign() const { return size_ == 0 ? 0 : view::Sign(parts_[size_ - 1]); }
+    double Value() const {
+        double v = 0.0;
+        for (std::size_t i = 0; i < size_; ++i)
+            v += parts_[i];
+        return v;
+    }
+
+private:
+    // Each addition leaves at most one more part.
+    void Add(double x) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            const Split s = TwoSum(x, parts_[i]);
+            x = s.hi;
+            if (s.lo != 0.0) parts_[n++] = s.lo;
+        }
+        if (x != 0.0) parts_[n++] = x;
+        size_ = n;
+    }
+
+    std::array<double, 12> parts_{};
+    std::size_t size_ = 0;
+};
+
+// Clips the segment from p to q, parametrised p + t·(q - p). Where it enters and leaves the
+// rectangle is decided by exact comparisons of t, so no rounding ever drops a visible part
+// or loses a corner it passes through; only the crossing points themselves are rounded, once.
+// Lines drawn from far away make every naive formula cancel: the predicates and crossings
+// here are exact sums of products of the given coordinates instead.
+class SegmentClipper {
+public:
+    SegmentClipper(Point2D p, Point2D q, const Rect2D& r)
+        : p0_(p)
+        , q0_(q)
+        , r0_(r) {
+        // Products of coordinates must neither overflow nor lose their low halves below the
+        // normal range; where they might, a power of two moves them without changing a bit.
+        const double largest = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x),
+                                         std::fabs(q.y), std::fabs(r.left), std::fabs(r.top),
+                                         std::fabs(r.right), std::fabs(r.bottom)});
+        const int exponent = std::ilogb(largest);
+        if (exponent > MaxExponent || exponent < MinExponent) shift_ = MaxExponent - exponent;
+        p_ = {Scaled(p.x), Scaled(p.y)};
+        q_ = {Scaled(q.x), Scaled(q.y)};
+        r_ = {Scaled(r.left), Scaled(r.top), Scaled(r.right), Scaled(r.bottom)};
+        sx_ = Sign(q_.x - p_.x);
+        sy_ = Sign(q_.y - p_.y);
+    }
+
+    std::optional<Segment2D> Clip() const {
+        if (sx_ == 0 && (p_.x < r_.left || p_.x > r_.right)) return std::nullopt;
+        if (sy_ == 0 && (p_.y < r_.top || p_.y > r_.bottom)) return std::nullopt;
+
+        // Liang-Barsky: the last place to come in and the first to go out.
+        Place enter{Start, 0.0};
+        Place leave{End, 0.0};
+        if (sx_ != 0) {
+            Latest(enter, {AtX, sx_ > 0 ? r_.left : r_.right});
+            Earliest(leave, {AtX, sx_ > 0 ? r_.right : r_.left});
+        }
+        if (sy_ != 0) {
+            Latest(enter, {AtY, sy_ > 0 ? r_.top : r_.bottom});
+            Earliest(leave, {AtY, sy_ > 0 ? r_.bottom : r_.top});
+        }
+        const int order = Compare(enter, leave);
+        if (order > 0) return std::nullopt;
+        const Point2D from = Locate(enter);
+        return Segment2D{from, order == 0 ? from : Locate(leave)};
+    }
+
+private:
+    // Largest coordinate's exponent: products stay below 2^1006, and their rounding errors
+    // normal down to coordinates some 2^400 smaller.
+    static constexpr int MaxExponent = 500;
+    static constexpr int MinExponent = -300;
+
+    enum Kind { Start, End, AtX, AtY };
+    // An end (t = 0 or 1), or where the line crosses x = v or y = v.
+    struct Place {
+        Kind kind;
+        double v;
+    };
+
+    double Scaled(double v) const { return shift_ == 0 ? v : std::scalbn(v, shift_); }
+    double Unscaled(double v) const { return shift_ == 0 ? v : std::scalbn(v, -shift_); }
+
+    void Latest(Place& best, Place p) const {
+        if (Compare(p, best) > 0) best = p;
+    }
+    void Earliest(Place& best, Place p) const {
+        if (Compare(p, best) < 0) best = p;
+    }
+
+    // Sign of t(u) - t(w).
+    int Compare(Place u, Place w) const {
+        if (u.kind > w.kind) return -Compare(w, u);
+        switch (u.kind) {
+        case Start:
+            switch (w.kind) {
+            case Start:
+                return 0;
+            case End:
+                return -1;
+            case AtX:
+                return -Sign(w.v - p_.x) * sx_;
+            case AtY:
+                return -Sign(w.v - p_.y) * sy_;
+            }
+            break;
+        case End:
+            switch (w.kind) {
+            case AtX:
+                return -Sign(w.v - q_.x) * sx_;
+            case AtY:
+                return -Sign(w.v - q_.y) * sy_;
+            default:
+                return 0;
+            }
+        case AtX:
+            if (w.kind == AtX) return Sign(u.v - w.v) * sx_;
+            return Side(u.v, w.v) * sx_ * sy_;
+        case AtY:
+            return Sign(u.v - w.v) * sy_;
+        }
+        return 0;
+    }
+
+    // Sign of (x - p.x)·dy - (y - p.y)·dx: which side of the line the point lies on.
+    int Side(double x, double y) const {
+        const double left = (p_.x - x) * (q_.y - y);
+        const double right = (p_.y - y) * (q_.x - x);
+        const double det = left - right;
+        // The usual bound on the rounding of a 2 x 2 orientation determinant.
+        constexpr double Eps = 0x1p-53;
+        if (std::fabs(det) > (3.0 + 16.0 * Eps) * Eps * (std::fabs(left) + std::fabs(right)))
+            return -Sign(det);
+        ExactSum s;
+        s.AddProduct(x, q_.y);
+        s.AddProduct(-x, p_.y);
+        s.AddProduct(-y, q_.x);
+        s.AddProduct(y, p_.x);
+        s.AddProduct(p_.y, q_.x);
+        s.AddProduct(-p_.x, q_.y);
+        return s.Sign();
+    }
+
+    Point2D Locate(Place u) const {
+        if (u.kind == Start || Compare(u, {Start, 0.0}) == 0) return p0_;
+        if (u.kind == End || Compare(u, {End, 0.0}) == 0) return q0_;
+        if (u.kind == AtX) {
+            if (sy_ != 0)
+                for (const double f : {r_.top, r_.bottom})
+                    if (Compare(u, {AtY, f}) == 0) return {Unscaled(u.v), Unscaled(f)};
+            return {Unscaled(u.v), std::clamp(Unscaled(YAt(u.v)), r0_.top, r0_.bottom)};
+        }
+        if (sx_ != 0)
+            for (const double e : {r_.left, r_.right})
+                if (Compare(u, {AtX, e}) == 0) return {Unscaled(e), Unscaled(u.v)};
+        return {std::clamp(Unscaled(XAt(u.v)), r0_.left, r0_.right), Unscaled(u.v)};
+    }
+
+    // The line is x·dy - y·dx + (p.y·q.x - p.x·q.y) = 0: each crossing is an exact sum
+    // divided once.
+    double YAt(double x) const {
+        if (sy_ == 0) return p_.y;
+        ExactSum s;
+        s.AddProduct(x, q_.y);
+        s.AddProduct(-x, p_.y);
+        s.AddProduct(p_.y, q_.x);
+        s.AddProduct(-p_.x, q_.y);
+        return s.Value() / (q_.x - p_.x);
+    }
+    double XAt(double y) const {
+        if (sx_ == 0) return p_.x;
+        ExactSum s;
+        s.AddProduct(y, q_.x);
+        s.AddProduct(-y, p_.x);
+        s.AddProduct(-p_.y, q_.x);
+        s.AddProduct(p_.x, q_.y);
+        return s.Value() / (q_.y - p_.y);
+    }
+
+    Point2D p0_, q0_;
+    Rect2D r0_;
+    int shift_ = 0;
+    Point2D p_, q_;
+    Rect2D r_;
+    int sx_ = 0;
+    int sy_ = 0;
+};
+
 } // namespace
 
 Rect2D UserRect(const UserMapping& m, const Rect2D& pixels) {
@@ -96,48 +320,16 @@ bool Meets(const Rect2D& a, const Rect2D& b) {
 std::optional<Segment2D> ClipSegment(Point2D a, Point2D b, const Rect2D& r) {
     if (!Finite(a) || !Finite(b) || !Finite({r.left, r.top}) || !Finite({r.right, r.bottom}))
         return std::nullopt;
-    const bool aInside = Inside(a, r);
-    const bool bInside = Inside(b, r);
-    if (aInside && bInside) return Segment2D{a, b};
+    if (Inside(a, r) && Inside(b, r)) return Segment2D{a, b};
+    if (a == b || r.left > r.right || r.top > r.bottom) return std::nullopt;
+    // Ends whose distance is no double lie beyond anything a view can show.
+    if (!std::isfinite(b.x - a.x) || !std::isfinite(b.y - a.y)) return std::nullopt;
 
-    // The line as dx·y - dy·x = c, solved for where it meets each edge: exact for lines
-    // parallel to an axis, and free of the cancellation that a + t·(b - a) suffers when
-    // both ends are far out on opposite sides.
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double c = dx * a.y - dy * a.x;
-    // Position along the segment, to keep the ends in order and within it.
-    const double sa = a.x * dx + a.y * dy;
-    const double sb = b.x * dx + b.y * dy;
-    if (!std::isfinite(c) || !std::isfinite(sa) || !std::isfinite(sb)) return std::nullopt;
-
-    std::optional<Point2D> first;
-    std::optional<Point2D> last;
-    double sFirst = 0.0;
-    double sLast = 0.0;
-    const auto consider = [&](Point2D p) {
-        if (!Inside(p, r)) return;
-        const double s = p.x * dx + p.y * dy;
-        if (s < sa || s > sb) return;
-        if (!first || s < sFirst) {
-            first = p;
-            sFirst = s;
-        }
-        if (!last || s > sLast) {
-            last = p;
-            sLast = s;
-        }
-    };
-    if (aInside) consider(a);
-    if (bInside) consider(b);
-    if (dx != 0.0)
-        for (const double e : {r.left, r.right})
-            consider({e, (c + dy * e) / dx});
-    if (dy != 0.0)
-        for (const double e : {r.top, r.bottom})
-            consider({(dx * e - c) / dy, e});
-    if (!first) return std::nullopt;
-    return Segment2D{*first, *last};
+    // Both orders of the ends take the very same steps.
+    const bool swapped = b.x < a.x || (b.x == a.x && b.y < a.y);
+    const auto part = SegmentClipper(swapped ? b : a, swapped ? a : b, r).Clip();
+    if (!part || !swapped) return part;
+    return Segment2D{part->b, part->a};
 }
 
 CirclePlan PlanCircle(Point2D centre, double radius, const Rect2D& r) {

@@ -127,10 +127,10 @@ TEST_P(LeavingATextBox, GivesLostFocusBeforeTheNewControlsEvent) {
 }
 
 const FocusMove FocusMoves[] = {
-    {"ToButton", [](Events& t) { t.Click("Command1"); }, {"Text4.LostFocus", "Command1.Click"}},
+    {"ToButton", [](Events& t) { t.Click("Command2"); }, {"Text4.LostFocus", "Command2.Click"}},
     {"ToCheckBox", [](Events& t) { t.Click("Check5"); }, {"Text4.LostFocus", "Check5.Click"}},
     {"ToFactorBox", [](Events& t) { t.Click("Check8"); }, {"Text4.LostFocus", "Check8.Click"}},
-    {"ToOptionButton", [](Events& t) { t.Click("Option6"); }, {"Text4.LostFocus", "Option6.Click"}},
+    {"ToOptionButton", [](Events& t) { t.Click("Option2"); }, {"Text4.LostFocus", "Option2.Click"}},
     {"ToPresetOption", [](Events& t) { t.Click("Option9"); }, {"Text4.LostFocus", "Option9.Click"}},
     {"ToScrollArrow",
      [](Events& t) { t.ClickScroll(QStyle::SC_ScrollBarAddLine); },
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Form1, LeavingATextBox, ::testing::ValuesIn(FocusMoves)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Events, FirstClickAfterStartCommitsNothing) {
-    Click("Command1");
-    EXPECT_EQ(log, QStringList{"Command1.Click"});
+    Click("Command2");
+    EXPECT_EQ(log, QStringList{"Command2.Click"});
 }
 
 TEST_F(Events, SwitchingToAnotherWindowAndBackIsNoLossOfFocus) {
@@ -172,8 +172,8 @@ TEST_F(Events, SwitchingToAnotherWindowAndBackIsNoLossOfFocus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_TRUE(log.isEmpty()) << log.join(' ').toStdString();
 
-    Click("Command1");
-    EXPECT_EQ(log, QStringList({"Text4.LostFocus", "Command1.Click"}));
+    Click("Command2");
+    EXPECT_EQ(log, QStringList({"Text4.LostFocus", "Command2.Click"}));
 }
 
 TEST_F(Events, CheckBoxClicksForTheUserAndForAValueChangedInCode) {
@@ -192,11 +192,11 @@ TEST_F(Events, CheckBoxClicksForTheUserAndForAValueChangedInCode) {
 }
 
 TEST_F(Events, OptionButtonClicksOnlyWhenTheUserSelectsIt) {
-    Click("Option6");
-    EXPECT_TRUE(Get<QRadioButton>("Option6")->isChecked());
-    EXPECT_FALSE(Get<QRadioButton>("Option5")->isChecked());
-    Click("Option6");
-    EXPECT_EQ(log, QStringList{"Option6.Click"});
+    Click("Option2");
+    EXPECT_TRUE(Get<QRadioButton>("Option2")->isChecked());
+    EXPECT_FALSE(Get<QRadioButton>("Option1")->isChecked());
+    Click("Option2");
+    EXPECT_EQ(log, QStringList{"Option2.Click"});
 }
 
 TEST_F(Events, PresetCanBeClearedSilentlyAndChosenAgain) {
@@ -220,10 +220,10 @@ TEST_F(Events, ChooserClicksOnlyForThePickedEntry) {
     QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(combo->lineEdit(), "a_y");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    Click("Command1");
+    Click("Command2");
     EXPECT_EQ(combo->currentText(), QStringLiteral("a_y"));
     EXPECT_EQ(combo->count(), 12);
-    EXPECT_EQ(log, QStringList{"Command1.Click"});
+    EXPECT_EQ(log, QStringList{"Command2.Click"});
 
     log.clear();
     PickFromChooser(9);
@@ -301,14 +301,14 @@ TEST_F(Events, PictureBoxesReportTheMouse) {
 
 TEST_F(Events, PendingEventsRunNestedInsideAHandlerWhichThenGoesOn) {
     QObject::connect(&form, &Form1::controlEvent, &form, [this](const QString& control) {
-        if (control != QStringLiteral("Command1")) return;
+        if (control != QStringLiteral("Command2")) return;
         QMetaObject::invokeMethod(
-            &form, [this] { Click("Command2"); }, Qt::QueuedConnection);
+            &form, [this] { Click("Check5"); }, Qt::QueuedConnection);
         Form1::DoEvents();
-        log << QStringLiteral("Command1 goes on");
+        log << QStringLiteral("Command2 goes on");
     });
-    Click("Command1");
-    EXPECT_EQ(log, QStringList({"Command1.Click", "Command2.Click", "Command1 goes on"}));
+    Click("Command2");
+    EXPECT_EQ(log, QStringList({"Command2.Click", "Check5.Click", "Command2 goes on"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // "Konec" and closing the window end the program at once with code 0, also from inside a
-// handler that is running pending events.
+// handler that is running pending events and from inside a playback.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -27,7 +27,12 @@ TEST_P(Ending, EndsTheProgramAtOnceFromInsideANestedLoop) {
     EXPECT_FALSE(out.contains(QStringLiteral("loop returned"))) << out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, Ending, ::testing::Values("konec", "close"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Form1, Ending,
+                         ::testing::Values("konec", "close", "start-konec", "start-close"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace

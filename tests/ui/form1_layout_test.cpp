@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 
 #include <optional>
 #include <set>
@@ -251,7 +252,19 @@ QString CaptionOf(const QWidget& w, Kind kind) {
     }
 }
 
-class Layout : public LoadedForm, public ::testing::WithParamInterface<Control> {};
+// The window as designed: shown, before start-up fills in the editor, the values, the
+// chooser and the graph labels.
+class Layout : public ::testing::TestWithParam<Control> {
+public:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    QWidget* Get(const QString& name) { return Find<QWidget>(form, name); }
+
+protected:
+    Form1 form;
+};
 
 TEST_P(Layout, ControlIsPlacedAndCaptioned) {
     const Control& c = GetParam();
@@ -316,8 +329,8 @@ TEST_F(Window, PictureBoxesAreWhiteWithTheirPointers) {
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->cursor().shape(), shape) << name;
         const QImage shown = picture->grab().toImage();
-        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::white))
-            << name;
+        // A corner, which nothing of the start-up drawings reaches.
+        EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::white)) << name;
     }
 }
 
@@ -345,7 +358,7 @@ TEST_F(Window, LinesAndRectanglesAreDrawnPlain) {
     EXPECT_EQ(Get<QFrame>("Shape2")->frameShape(), QFrame::Box);
 }
 
-TEST_F(Window, ChooserListsTheTwelveQuantitiesWithAnEmptyEditField) {
+TEST_F(Window, ChooserListsTheTwelveQuantitiesAndShowsTheCurrentOne) {
     auto* combo = Get<QComboBox>("Combo1");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->isEditable());
@@ -354,7 +367,7 @@ TEST_F(Window, ChooserListsTheTwelveQuantitiesWithAnEmptyEditField) {
         items << combo->itemText(i);
     EXPECT_EQ(items, QStringList(
                          {"t", "x", "y", "z", "v", "v_x", "v_y", "v_z", "a", "a_x", "a_y", "a_z"}));
-    EXPECT_EQ(combo->currentText(), QString());
+    EXPECT_EQ(combo->currentText(), QStringLiteral("x"));
 }
 
 TEST_F(Window, TimeCursorRunsOverEverySample) {

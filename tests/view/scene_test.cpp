@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -226,6 +227,10 @@ struct PrimitiveCase {
     std::function<void(const view::Canvas3D&)> draw;
     std::function<void(Expected&)> expect;
 };
+
+void PrintTo(const PrimitiveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EachPrimitive : public PrimitivesTest, public testing::WithParamInterface<PrimitiveCase> {};
 
@@ -514,6 +519,10 @@ struct GroupCase {
     const char* components[3];
 };
 
+void PrintTo(const GroupCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const GroupCase Groups[] = {
     {"r", &view::DisplayFlags::bShowR, true, &model::MotionTables::PosTab, 1, "r", {"x", "y", "z"}},
     {"v",
@@ -558,6 +567,10 @@ struct Extras {
     bool components;
     bool guides;
 };
+
+void PrintTo(const Extras& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const Extras ExtrasCases[] = {
     {"Plain", false, false},
@@ -655,6 +668,10 @@ struct DecompositionCase {
     bool lines;
 };
 
+void PrintTo(const DecompositionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Decomposition : public SceneTest, public testing::WithParamInterface<DecompositionCase> {};
 
 TEST_P(Decomposition, NeedsAAtAnAndGuidesButNotComponents) {
@@ -687,6 +704,10 @@ struct CircleCase {
     float radius;
     bool drawn;
 };
+
+void PrintTo(const CircleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class OsculatingCircle : public SceneTest, public testing::WithParamInterface<CircleCase> {};
 
@@ -796,10 +817,18 @@ struct ExtremeView {
     float phi, theta, scale, offX, offY;
 };
 
+void PrintTo(const ExtremeView& c, std::ostream* out) {
+    *out << c.name;
+}
+
 struct ExtremeTable {
     const char* name;
     float value;
 };
+
+void PrintTo(const ExtremeTable& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NoNonFiniteCoordinate
     : public SceneTest,
@@ -884,6 +913,10 @@ struct KeyChange {
         change;
     bool changesKey;
 };
+
+void PrintTo(const KeyChange& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BaseKey : public SceneTest, public testing::WithParamInterface<KeyChange> {};
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -174,6 +175,10 @@ struct PresetCase {
     double u, w; // where (1, 2, 3) lands at scale 10
 };
 
+void PrintTo(const PresetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PresetTest : public ViewStateTest, public testing::WithParamInterface<PresetCase> {};
 
 TEST_P(PresetTest, DrawsTheWorldPointInTheCoordinatePlane) {
@@ -320,6 +325,10 @@ struct RedrawCase {
     bool left, right, middle;
     int redraws;
 };
+
+void PrintTo(const RedrawCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RedrawsPerMove : public ViewStateTest, public testing::WithParamInterface<RedrawCase> {};
 
