@@ -1,5 +1,7 @@
 // One frame of a spatial-view-like drawing on a picture box of Picture1's size: the hot path
 // of every redraw and every playback step. Run with QT_SCALE_FACTOR=2 for a dense screen.
+// The scene-step cases split the frame as the scene does: a base of about 410 primitives
+// announced through BeginBase / EndBase, then about 80 for the current sample.
 
 #include "ui/picture_box.h"
 
@@ -8,7 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -56,15 +61,97 @@ void DrawFrame(PictureBox& box, double zoom) {
     box.SetFillStyle(view::FillTransparent);
 }
 
-void DrawFrames(benchmark::State& state, double zoom) {
-    PictureBox box;
+std::pair<float, float> Helix(double t, double radius) {
+    return {static_cast<float>(radius * std::cos(2 * t)),
+            static_cast<float>(0.5 * t + radius * 0.3 * std::sin(2 * t))};
+}
+
+// Axes, labels, origin and trajectory: 3 + 3 + 1 + 401 primitives plus the frame.
+void DrawSceneBase(PictureBox& box) {
+    box.SetPenWidth(1);
+    box.SetPenStyle(view::PenDashed);
+    box.Line(0, 0, 60, 0, 8);
+    box.Line(0, 0, 0, 60, 8);
+    box.Line(0, 0, -30, -20, 8);
+    box.SetPenStyle(view::PenSolid);
+    for (const auto& [x, y, label] : {std::tuple{62.0f, 2.0f, "x"}, std::tuple{2.0f, 62.0f, "y"},
+                                      std::tuple{-32.0f, -18.0f, "z"}}) {
+        box.SetCurrentX(x);
+        box.SetCurrentY(y);
+        box.Print(label);
+    }
+    box.Circle(0, 0, 0.5f, 0);
+    auto [x0, y0] = Helix(0, 20.0);
+    box.Line(x0, y0, x0, y0, 0);
+    for (int i = 1; i <= Samples; ++i) {
+        const auto [x, y] = Helix(i * 0.05, 20.0);
+        box.LineTo(x, y, 0);
+    }
+}
+
+// The vectors, osculating arcs and point of one sample: 2 x 21 + 12 x 3 + 1 primitives.
+void DrawSceneSample(PictureBox& box, int sample) {
+    const double t = sample * 0.05;
+    const auto [px, py] = Helix(t, 20.0);
+    for (int arc = 0; arc < 2; ++arc) {
+        auto [ax, ay] = Helix(t, 10.0);
+        box.Line(ax, ay, ax, ay, 13);
+        for (int k = 1; k <= 20; ++k) {
+            const auto [x, y] = Helix(t + (arc == 0 ? k : -k) * 0.05, 10.0);
+            box.LineTo(x, y, 13);
+        }
+    }
+    box.SetFillStyle(view::FillSolid);
+    box.SetPenWidth(2);
+    for (int v = 0; v < 12; ++v) {
+        const auto [x, y] = Helix(t + v * 0.3, 30.0);
+        box.SetFillColour(static_cast<int16_t>(v + 1));
+        box.Line(px, py, x, y, static_cast<int16_t>(v + 1));
+        box.Circle(x, y, 0.4f, static_cast<int16_t>(v + 1));
+        box.SetCurrentX(x + 2);
+        box.SetCurrentY(y + 2);
+        box.Print("v");
+    }
+    box.SetFillColour(12);
+    box.Circle(px, py, 1.0f, 0);
+    box.SetPenWidth(1);
+    box.SetFillStyle(view::FillTransparent);
+}
+
+void SetUpBox(PictureBox& box) {
     box.resize(293, 509);
     box.SetScaleHeight(-160);
     box.SetScaleTop(120);
     box.SetScaleWidth(160.0f * 4395 / 7635);
     box.SetScaleLeft(-box.ScaleWidth() / 2);
+}
+
+void DrawFrames(benchmark::State& state, double zoom) {
+    PictureBox box;
+    SetUpBox(box);
     for (auto _ : state) {
         DrawFrame(box, zoom);
+        benchmark::DoNotOptimize(box.BackingImage().constBits());
+    }
+    state.counters["device_pixel_ratio"] = box.devicePixelRatioF();
+}
+
+enum class Base { Plain, Kept, Changing };
+
+// Cursor steps over the scene; the base is drawn plainly, announced under one key, or
+// announced under a new key every step as during a drag that turns the view.
+void DrawSceneSteps(benchmark::State& state, Base base) {
+    PictureBox box;
+    SetUpBox(box);
+    std::uint64_t key = 1;
+    int sample = 0;
+    for (auto _ : state) {
+        box.Cls();
+        if (base != Base::Plain) box.BeginBase(base == Base::Changing ? ++key : key);
+        DrawSceneBase(box);
+        if (base != Base::Plain) box.EndBase();
+        DrawSceneSample(box, sample);
+        sample = (sample + 1) % (Samples + 1);
         benchmark::DoNotOptimize(box.BackingImage().constBits());
     }
     state.counters["device_pixel_ratio"] = box.devicePixelRatioF();
@@ -80,6 +167,21 @@ void BM_SceneFrameZoomedIn(benchmark::State& state) {
     DrawFrames(state, 1e6);
 }
 BENCHMARK(BM_SceneFrameZoomedIn)->Unit(benchmark::kMillisecond);
+
+void BM_SceneStepPlain(benchmark::State& state) {
+    DrawSceneSteps(state, Base::Plain);
+}
+BENCHMARK(BM_SceneStepPlain)->Unit(benchmark::kMillisecond);
+
+void BM_SceneStepKeptBase(benchmark::State& state) {
+    DrawSceneSteps(state, Base::Kept);
+}
+BENCHMARK(BM_SceneStepKeptBase)->Unit(benchmark::kMillisecond);
+
+void BM_SceneStepNewBase(benchmark::State& state) {
+    DrawSceneSteps(state, Base::Changing);
+}
+BENCHMARK(BM_SceneStepNewBase)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

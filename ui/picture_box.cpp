@@ -7,9 +7,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -36,12 +38,35 @@ QPolygonF Centred(const std::vector<view::Point2D>& points) {
     return polygon;
 }
 
+// Square ends close the joints of a path of short segments as round ends do, and Qt's
+// stroker draws them several times faster at any width above one device pixel.
 QPen MakePen(const view::PenState& state, const QColor& colour) {
     const bool dashed = state.style == view::PenDashed;
     QPen pen(colour, std::max<int>(1, state.width), dashed ? Qt::CustomDashLine : Qt::SolidLine,
-             dashed ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+             dashed ? Qt::FlatCap : Qt::SquareCap, Qt::RoundJoin);
     if (dashed) pen.setDashPattern({4.0, 3.0});
     return pen;
+}
+
+// A filled circle with a solid outline is the same shape as two discs, the outline's ring
+// being the pen's width centred on the circle; Qt fills discs several times faster than it
+// strokes an outline.
+void DrawCircle(QPainter& p, QPointF centre, double r, const view::PenState& state,
+                const QColor& outline, const QBrush& fill) {
+    if (fill.style() == Qt::NoBrush || state.style != view::PenSolid) {
+        p.setPen(MakePen(state, outline));
+        p.setBrush(fill);
+        p.drawEllipse(centre, r, r);
+        return;
+    }
+    const double half = std::max<int>(1, state.width) / 2.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(outline);
+    p.drawEllipse(centre, r + half, r + half);
+    if (fill.color() != outline && r > half) {
+        p.setBrush(fill);
+        p.drawEllipse(centre, r - half, r - half);
+    }
 }
 
 int16_t ButtonCode(Qt::MouseButton button) {
@@ -74,6 +99,16 @@ UserPoint AtPointer(const view::UserMapping& m, const QMouseEvent* e) {
     return {static_cast<float>(u.x), static_cast<float>(u.y)};
 }
 
+bool SameLayout(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine();
+}
+
+// Into the existing pixels: a fresh image of this size would cost more in allocation and
+// first touch than the copy itself.
+void CopyPixels(QImage& to, const QImage& from) {
+    std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -99,6 +134,7 @@ void PictureBox::SetOuterWidth(float twips) {
 
 const QImage& PictureBox::BackingImage() {
     EndDrawing();
+    FinishClear();
     return image_;
 }
 
@@ -120,7 +156,9 @@ bool PictureBox::EnsureBacking() {
     const qreal ratio = devicePixelRatioF();
     if (image_.size() != size() * ratio || image_.devicePixelRatio() != ratio) {
         EndDrawing();
-        image_ = Regrown(image_, size(), ratio);
+        if (baseMode_ != BaseMode::None) AbandonBase();
+        image_ = Regrown(clearPending_ ? QImage() : image_, size(), ratio);
+        clearPending_ = false;
     }
     return !image_.isNull();
 }
@@ -130,6 +168,7 @@ QPainter* PictureBox::BeginDrawing(view::UserMapping& mapping) {
     if (mapping.degenerate()) return nullptr;
     if (!painter_) {
         if (!EnsureBacking()) return nullptr;
+        FinishClear();
         painter_.emplace(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, true);
         update();
@@ -139,6 +178,78 @@ QPainter* PictureBox::BeginDrawing(view::UserMapping& mapping) {
 
 void PictureBox::EndDrawing() {
     painter_.reset();
+}
+
+void PictureBox::FinishClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    image_.fill(Qt::white);
+}
+
+void PictureBox::BeginBase(std::uint64_t key) {
+    if (baseMode_ != BaseMode::None) {
+        AbandonBase(); // nested
+        return;
+    }
+    // The kept picture is a base on white: anything drawn since the Cls would be in it.
+    if (!freshClear_ || !EnsureBacking()) return;
+    freshClear_ = false;
+    BaseState state{key,           size(),     devicePixelRatioF(),
+                    ScaleLeft(),   ScaleTop(), ScaleWidth(),
+                    ScaleHeight(), Pen(),      font()};
+    calls_ = 0;
+    if (baseState_ && *baseState_ == state && SameLayout(base_, image_)) {
+        EndDrawing();
+        CopyPixels(image_, base_);
+        clearPending_ = false;
+        baseMode_ = BaseMode::Reusing;
+        update();
+    } else {
+        recording_ = std::move(state);
+        baseMode_ = BaseMode::Recording;
+    }
+}
+
+void PictureBox::EndBase() {
+    const BaseMode mode = baseMode_;
+    baseMode_ = BaseMode::None;
+    if (mode == BaseMode::Reusing) {
+        // Fewer primitives than when it was kept: the key did not tell the two apart.
+        if (calls_ != baseCalls_) baseState_.reset();
+    } else if (mode == BaseMode::Recording) {
+        FinishClear();
+        // The painter draws straight into the pixels, so they are final even while it is open.
+        if (SameLayout(base_, image_))
+            CopyPixels(base_, image_);
+        else
+            base_ = image_.copy();
+        baseState_ = recording_;
+        baseCalls_ = calls_;
+    }
+}
+
+bool PictureBox::SkipInBase() {
+    freshClear_ = false;
+    switch (baseMode_) {
+    case BaseMode::None:
+        return false;
+    case BaseMode::Recording:
+        ++calls_;
+        return false;
+    case BaseMode::Reusing:
+        if (calls_ < baseCalls_) {
+            ++calls_;
+            return true;
+        }
+        AbandonBase(); // more than the base had: its end went unannounced
+        return false;
+    }
+    return false;
+}
+
+void PictureBox::AbandonBase() {
+    if (baseMode_ == BaseMode::Reusing) baseState_.reset();
+    baseMode_ = BaseMode::None;
 }
 
 view::Rect2D PictureBox::DrawArea() const {
@@ -164,7 +275,7 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     EndDrawing();
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);
-    p.drawImage(QPointF(0.0, 0.0), image_);
+    if (!clearPending_) p.drawImage(QPointF(0.0, 0.0), image_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {
@@ -173,12 +284,15 @@ void PictureBox::resizeEvent(QResizeEvent*) {
 
 void PictureBox::RenderClear() {
     EndDrawing();
+    if (baseMode_ != BaseMode::None) AbandonBase();
+    freshClear_ = true;
     if (!EnsureBacking()) return;
-    image_.fill(Qt::white);
+    clearPending_ = true;
     update();
 }
 
 void PictureBox::RenderLine(float x1, float y1, float x2, float y2, std::optional<int16_t> colour) {
+    if (SkipInBase()) return;
     view::UserMapping m;
     QPainter* p = BeginDrawing(m);
     if (!p) return;
@@ -191,6 +305,7 @@ void PictureBox::RenderLine(float x1, float y1, float x2, float y2, std::optiona
 }
 
 void PictureBox::RenderCircle(float x, float y, float radius, int16_t colour) {
+    if (SkipInBase()) return;
     view::UserMapping m;
     QPainter* p = BeginDrawing(m);
     if (!p) return;
@@ -207,9 +322,7 @@ void PictureBox::RenderCircle(float x, float y, float radius, int16_t colour) {
         p->fillRect(rect(), fill);
         break;
     case view::CirclePlan::Ellipse:
-        p->setPen(MakePen(state, PaletteColour(colour)));
-        p->setBrush(fill);
-        p->drawEllipse(Centred(centre), r, r);
+        DrawCircle(*p, Centred(centre), r, state, PaletteColour(colour), fill);
         break;
     case view::CirclePlan::Arc:
         p->setPen(Qt::NoPen);
@@ -224,6 +337,7 @@ void PictureBox::RenderCircle(float x, float y, float radius, int16_t colour) {
 }
 
 void PictureBox::RenderText(float x, float y, std::string_view text) {
+    if (SkipInBase()) return;
     if (text.empty()) return;
     view::UserMapping m;
     QPainter* p = BeginDrawing(m);
@@ -231,14 +345,31 @@ void PictureBox::RenderText(float x, float y, std::string_view text) {
     const view::Point2D at = m.toPixel(x, y);
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
 
-    p->setFont(font());
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetricsF metrics = p->fontMetrics();
-    const view::Rect2D box{at.x, at.y, at.x + metrics.horizontalAdvance(s),
-                           at.y + metrics.height()};
+    const QStaticText& laidOut = LaidOut(text);
+    const view::Rect2D box{at.x, at.y, at.x + laidOut.size().width(),
+                           at.y + laidOut.size().height()};
     if (!view::Meets(box, DrawArea())) return;
+    p->setFont(font());
     p->setPen(PaletteColour(view::ForegroundColour));
-    p->drawText(QPointF(at.x, at.y + metrics.ascent()), s);
+    p->drawStaticText(QPointF(at.x, at.y), laidOut);
+}
+
+// A scene prints the same few labels again and again; laying them out once saves most of
+// the cost of text.
+const QStaticText& PictureBox::LaidOut(std::string_view text) {
+    if (textFont_ != font()) {
+        texts_.clear();
+        textFont_ = font();
+    }
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    auto it = texts_.find(s);
+    if (it == texts_.end()) {
+        QStaticText laidOut(s);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), textFont_);
+        it = texts_.insert(s, laidOut);
+    }
+    return *it;
 }
 
 void PictureBox::EmitButton(QMouseEvent* e, ButtonSignal signal) {

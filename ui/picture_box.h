@@ -14,6 +14,12 @@
 // One painter stays open on the image from the first primitive of a drawing until the next
 // paint: a frame of hundreds of lines would otherwise spend most of its time setting up.
 //
+// A drawing may announce its first part as a base (BeginBase after Cls, EndBase). The box
+// keeps the finished base and, when the next drawing announces the same key at the same
+// size, ratio, coordinate system, pen and font, copies it in instead of rendering the
+// primitives of that base again. Anything out of the announced order drops back to plain
+// rendering.
+//
 // The pointer shape is the widget's cursor (setCursor). The box takes the focus on a
 // click, before MouseDown. It is placed by geometry, not by a layout, so that setting the
 // outer width in code resizes it.
@@ -21,10 +27,14 @@
 #include "view/clip.h"
 #include "view/surface.h"
 
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 
 class PictureBox : public QWidget, public view::Surface {
@@ -42,6 +52,9 @@ public:
     // A white image of the given size and ratio with the old one drawn at the same logical
     // place: content kept across a resize, scaled across a change of ratio.
     static QImage Regrown(const QImage& old, QSize logicalSize, qreal ratio);
+
+    void BeginBase(std::uint64_t key) override;
+    void EndBase() override;
 
 signals:
     void MouseDown(int16_t button, float x, float y);
@@ -64,7 +77,29 @@ protected:
     void RenderText(float x, float y, std::string_view text) override;
 
 private:
+    // Everything a finished base depends on.
+    struct BaseState {
+        std::uint64_t key = 0;
+        QSize size;
+        qreal ratio = 0.0;
+        float scaleLeft = 0.0f;
+        float scaleTop = 0.0f;
+        float scaleWidth = 0.0f;
+        float scaleHeight = 0.0f;
+        view::PenState pen;
+        QFont font;
+        bool operator==(const BaseState&) const = default;
+    };
+    enum class BaseMode { None, Recording, Reusing };
+
     bool EnsureBacking();
+    // Whether a primitive is to be left out because the kept base already shows it.
+    bool SkipInBase();
+    // Back to plain rendering; a kept base that the drawing did not match is dropped.
+    void AbandonBase();
+    // The white fill of a Cls is left until something needs the pixels: a kept base put
+    // in right after it would overwrite it all.
+    void FinishClear();
     // The painter on the backing image, opened on first use; nothing when there is no image
     // or no usable coordinate system. mapping receives the mapping to draw with.
     QPainter* BeginDrawing(view::UserMapping& mapping);
@@ -73,6 +108,20 @@ private:
     using ButtonSignal = void (PictureBox::*)(int16_t, float, float);
     void EmitButton(QMouseEvent* e, ButtonSignal signal);
 
+    const QStaticText& LaidOut(std::string_view text);
+
+    QHash<QString, QStaticText> texts_; // laid out in textFont_
+    QFont textFont_;
+
     QImage image_;
     std::optional<QPainter> painter_; // after image_, so it ends before the image goes
+    bool clearPending_ = false;
+    bool freshClear_ = false; // nothing rendered since the last Cls
+
+    QImage base_;
+    std::optional<BaseState> baseState_; // what base_ was made for, if it holds a base
+    int baseCalls_ = 0;                  // primitives in base_
+    BaseMode baseMode_ = BaseMode::None;
+    BaseState recording_;
+    int calls_ = 0; // primitives of the base in progress so far
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -33,12 +34,14 @@ bool Near(const QColor& a, const QColor& b) {
 // both ways, the user point (x, y) on pixel (10x, 100 - 10y).
 class PictureBoxTest : public testing::Test {
 protected:
-    PictureBoxTest() {
-        box.resize(200, 100);
-        box.SetScaleLeft(0.0f);
-        box.SetScaleTop(10.0f);
-        box.SetScaleWidth(20.0f);
-        box.SetScaleHeight(-10.0f);
+    PictureBoxTest() { SetUpBox(box); }
+
+    static void SetUpBox(PictureBox& b) {
+        b.resize(200, 100);
+        b.SetScaleLeft(0.0f);
+        b.SetScaleTop(10.0f);
+        b.SetScaleWidth(20.0f);
+        b.SetScaleHeight(-10.0f);
     }
 
     QImage Grab() { return box.grab().toImage(); }
@@ -269,6 +272,14 @@ TEST_F(PictureBoxTest, OuterWidthInTwipsResizesAndKeepsTheDrawing) {
     EXPECT_EQ(At(image, 500, 20), White) << "the new part is blank";
 }
 
+TEST_F(PictureBoxTest, ClsBeforeAResizeLeavesItBlank) {
+    box.Line(0.0f, 8.0f, 20.0f, 8.0f, 4);
+    box.Cls();
+    box.SetOuterWidth(4500.0f);
+    EXPECT_EQ(StrayPixels(Grab()), 0);
+    EXPECT_EQ(StrayPixels(box.BackingImage()), 0);
+}
+
 TEST(PictureBoxRegrown, KeepsContentAtItsPlaceAndScalesItToTheNewRatio) {
     QImage old(10, 10, QImage::Format_RGB32);
     old.fill(Qt::white);
@@ -282,6 +293,246 @@ TEST(PictureBoxRegrown, KeepsContentAtItsPlaceAndScalesItToTheNewRatio) {
     EXPECT_EQ(grown.pixelColor(30, 5), White);
     EXPECT_TRUE(PictureBox::Regrown(old, QSize(0, 10), 1.0).isNull());
 }
+
+// A base with every kind of primitive. shift moves some of it, so that two bases differ
+// while leaving the position and pen the same at the end. The first line takes the pen
+// width it finds.
+void DrawBase(view::Surface& s, float shift) {
+    s.SetPenStyle(view::PenDashed);
+    s.Line(0.0f, 1.0f + shift, 20.0f, 1.0f + shift, 8);
+    s.SetPenWidth(1);
+    s.SetPenStyle(view::PenSolid);
+    s.Line(1.0f, 1.0f, 19.0f, 9.0f - shift, 4);
+    s.LineTo(15.0f, 2.0f);
+    s.SetPenWidth(2);
+    s.SetFillStyle(view::FillSolid);
+    s.SetFillColour(10);
+    s.Circle(5.0f + shift, 5.0f, 2.0f, 1);
+    s.SetFillStyle(view::FillTransparent);
+    s.Circle(14.0f, 5.0f + shift, 3.0f, 12);
+    s.SetCurrentX(2.0f + shift);
+    s.SetCurrentY(9.0f);
+    s.Print("Base 1.5");
+    s.SetCurrentX(2.0f);
+}
+
+// Starts where the base left the position and with its pen; ends on the default pen.
+void DrawForeground(view::Surface& s) {
+    s.LineTo(10.0f, 5.0f, 9);
+    s.SetPenWidth(3);
+    s.SetFillStyle(view::FillSolid);
+    s.SetFillColour(14);
+    s.Circle(10.0f, 5.0f, 0.8f, 0);
+    s.SetPenStyle(view::PenDashed);
+    s.LineTo(3.0f, 3.0f, 2);
+    s.SetCurrentX(11.0f);
+    s.SetCurrentY(4.0f);
+    s.Print("v");
+    s.SetPenWidth(1);
+    s.SetPenStyle(view::PenSolid);
+    s.SetFillColour(0);
+    s.SetFillStyle(view::FillTransparent);
+}
+
+void Frame(view::Surface& s, std::uint64_t key, float shift) {
+    s.Cls();
+    s.BeginBase(key);
+    DrawBase(s, shift);
+    s.EndBase();
+    DrawForeground(s);
+}
+
+// Draws every base from scratch.
+class PlainBox : public PictureBox {
+public:
+    void BeginBase(std::uint64_t) override {}
+    void EndBase() override {}
+};
+
+// The box against a plain one given the same drawing. A base kept under key 1 is told from
+// one drawn afresh by drawing a different base under the same key.
+class PictureBoxBaseTest : public PictureBoxTest {
+protected:
+    PictureBoxBaseTest() { SetUpBox(reference); }
+
+    void ExpectSamePixels() {
+        const QImage drawn = box.BackingImage();
+        const QImage expected = reference.BackingImage();
+        EXPECT_TRUE(drawn == expected) << DifferingPixels(drawn, expected) << " pixels differ";
+        EXPECT_TRUE(box.grab().toImage() == reference.grab().toImage()) << "on the screen";
+        EXPECT_GT(StrayPixels(drawn), 0) << "something was drawn";
+    }
+
+    static int DifferingPixels(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return -1;
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+        return differing;
+    }
+
+    PlainBox reference;
+};
+
+TEST_F(PictureBoxBaseTest, KeptBaseGivesThePixelsOfADrawing) {
+    Frame(box, 1, 0.0f);
+    Frame(reference, 1, 0.0f);
+    ExpectSamePixels();
+
+    Frame(box, 1, 0.0f);
+    ExpectSamePixels();
+    Frame(box, 1, 1.0f);
+    ExpectSamePixels(); // the base of the first frame, not this one's
+
+    // Another foreground over the kept base.
+    for (view::Surface* s : std::initializer_list<view::Surface*>{&box, &reference}) {
+        s->Cls();
+        s->BeginBase(1);
+        DrawBase(*s, 0.0f);
+        s->EndBase();
+        s->Circle(3.0f, 7.0f, 1.0f, 5);
+        DrawForeground(*s);
+    }
+    ExpectSamePixels();
+}
+
+struct BaseChange {
+    std::string name;
+    void (*change)(PictureBox&);
+    std::uint64_t key; // of the second frame; the first is 1
+    bool kept;
+};
+
+void PrintTo(const BaseChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BaseChanges : public PictureBoxBaseTest, public testing::WithParamInterface<BaseChange> {};
+
+TEST_P(BaseChanges, RenderTheBaseAgain) {
+    const BaseChange& c = GetParam();
+    Frame(box, 1, 0.0f);
+    c.change(box);
+    c.change(reference);
+    Frame(box, c.key, 1.0f);
+    Frame(reference, c.key, c.kept ? 0.0f : 1.0f);
+    ExpectSamePixels();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Base, BaseChanges,
+    testing::Values(
+        BaseChange{"nothing", [](PictureBox&) {}, 1, true},
+        BaseChange{"key", [](PictureBox&) {}, 2, false},
+        BaseChange{"scale_left", [](PictureBox& b) { b.SetScaleLeft(0.5f); }, 1, false},
+        BaseChange{"scale_top", [](PictureBox& b) { b.SetScaleTop(9.5f); }, 1, false},
+        BaseChange{"scale_width", [](PictureBox& b) { b.SetScaleWidth(19.0f); }, 1, false},
+        BaseChange{"scale_height", [](PictureBox& b) { b.SetScaleHeight(-11.0f); }, 1, false},
+        BaseChange{"outer_width", [](PictureBox& b) { b.SetOuterWidth(3300.0f); }, 1, false},
+        BaseChange{"font", [](PictureBox& b) { b.setFont(QFont(b.font().family(), 17)); }, 1,
+                   false},
+        BaseChange{"pen_width", [](PictureBox& b) { b.SetPenWidth(3); }, 1, false}),
+    [](const testing::TestParamInfo<BaseChange>& info) { return info.param.name; });
+
+// Drawings that break the announced order. Each must look as drawn from scratch, and an
+// honest frame under key 1 that follows must not show anything kept from it: they draw
+// base 1 under key 1 where they would keep it, and base 0 where key 1 holds it.
+namespace odd {
+
+void NoEnd(view::Surface& s, float shift) {
+    s.Cls();
+    s.BeginBase(1);
+    DrawBase(s, shift);
+    DrawForeground(s);
+}
+
+void ClsInBase(view::Surface& s, float shift) {
+    s.Cls();
+    s.BeginBase(1);
+    DrawBase(s, shift);
+    s.Cls();
+    DrawForeground(s);
+    s.EndBase();
+    DrawForeground(s);
+}
+
+void Nested(view::Surface& s, float shift) {
+    s.Cls();
+    s.BeginBase(1);
+    DrawBase(s, shift);
+    s.BeginBase(2);
+    DrawForeground(s);
+    s.EndBase();
+    s.EndBase();
+    DrawForeground(s);
+}
+
+void DrawnBeforeBegin(view::Surface& s, float shift) {
+    s.Cls();
+    s.Line(0.0f, 5.0f, 20.0f, 5.0f, 4);
+    s.BeginBase(1);
+    DrawBase(s, shift);
+    s.EndBase();
+    DrawForeground(s);
+}
+
+void EndWithoutBegin(view::Surface& s, float shift) {
+    s.Cls();
+    DrawBase(s, shift);
+    s.EndBase();
+    DrawForeground(s);
+}
+
+// Under the key of a kept base, which it outgrows.
+void LongerBase(view::Surface& s, float shift) {
+    s.Cls();
+    s.BeginBase(1);
+    DrawBase(s, shift);
+    s.Line(0.0f, 5.0f, 20.0f, 5.0f, 4);
+    s.EndBase();
+    DrawForeground(s);
+}
+
+} // namespace odd
+
+struct OddDrawing {
+    std::string name;
+    bool afterKeptBase; // key 1 holds base 0 already
+    void (*draw)(view::Surface&, float shift);
+};
+
+void PrintTo(const OddDrawing& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OddDrawings : public PictureBoxBaseTest, public testing::WithParamInterface<OddDrawing> {};
+
+TEST_P(OddDrawings, LookDrawnAndLeaveNoWrongBase) {
+    const OddDrawing& c = GetParam();
+    if (c.afterKeptBase) Frame(box, 1, 0.0f);
+    const float shift = c.afterKeptBase ? 0.0f : 1.0f;
+    c.draw(box, shift);
+    c.draw(reference, shift);
+    ExpectSamePixels();
+
+    Frame(box, 1, 0.0f);
+    Frame(reference, 1, 0.0f);
+    ExpectSamePixels();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Base, OddDrawings,
+    testing::Values(OddDrawing{"no_end", false, odd::NoEnd},
+                    OddDrawing{"no_end_after_kept_base", true, odd::NoEnd},
+                    OddDrawing{"cls_in_base", false, odd::ClsInBase},
+                    OddDrawing{"cls_in_kept_base", true, odd::ClsInBase},
+                    OddDrawing{"nested", false, odd::Nested},
+                    OddDrawing{"nested_in_kept_base", true, odd::Nested},
+                    OddDrawing{"drawn_before_begin", false, odd::DrawnBeforeBegin},
+                    OddDrawing{"end_without_begin", true, odd::EndWithoutBegin},
+                    OddDrawing{"longer_base_under_kept_key", true, odd::LongerBase}),
+    [](const testing::TestParamInfo<OddDrawing>& info) { return info.param.name; });
 
 // What the window sees of the mouse, in order.
 class MouseLog {
