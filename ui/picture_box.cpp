@@ -178,6 +178,7 @@ QPainter* PictureBox::BeginDrawing(view::UserMapping& mapping) {
 
 void PictureBox::EndDrawing() {
     painter_.reset();
+    linePen_.reset();
 }
 
 void PictureBox::FinishClear() {
@@ -186,13 +187,13 @@ void PictureBox::FinishClear() {
     image_.fill(Qt::white);
 }
 
-void PictureBox::BeginBase(std::uint64_t key) {
+bool PictureBox::BeginBase(std::uint64_t key) {
     if (baseMode_ != BaseMode::None) {
         AbandonBase(); // nested
-        return;
+        return false;
     }
     // The kept picture is a base on white: anything drawn since the Cls would be in it.
-    if (!freshClear_ || !EnsureBacking()) return;
+    if (!freshClear_ || !EnsureBacking()) return false;
     freshClear_ = false;
     BaseState state{key,           size(),     devicePixelRatioF(),
                     ScaleLeft(),   ScaleTop(), ScaleWidth(),
@@ -204,18 +205,20 @@ void PictureBox::BeginBase(std::uint64_t key) {
         clearPending_ = false;
         baseMode_ = BaseMode::Reusing;
         update();
-    } else {
-        recording_ = std::move(state);
-        baseMode_ = BaseMode::Recording;
+        return true;
     }
+    recording_ = std::move(state);
+    baseMode_ = BaseMode::Recording;
+    return false;
 }
 
 void PictureBox::EndBase() {
     const BaseMode mode = baseMode_;
     baseMode_ = BaseMode::None;
     if (mode == BaseMode::Reusing) {
-        // Fewer primitives than when it was kept: the key did not tell the two apart.
-        if (calls_ != baseCalls_) baseState_.reset();
+        // Some but not all of the primitives it was kept from: the key did not tell the two
+        // apart. None at all is the caller leaving them out, as it may.
+        if (calls_ != baseCalls_ && calls_ != 0) baseState_.reset();
     } else if (mode == BaseMode::Recording) {
         FinishClear();
         // The painter draws straight into the pixels, so they are final even while it is open.
@@ -299,7 +302,7 @@ void PictureBox::RenderLine(float x1, float y1, float x2, float y2, std::optiona
     const auto segment = view::ClipSegment({x1, y1}, {x2, y2}, view::UserRect(m, DrawArea()));
     if (!segment) return;
 
-    p->setPen(MakePen(Pen(), PaletteColour(colour.value_or(view::ForegroundColour))));
+    UseLinePen(*p, PaletteColour(colour.value_or(view::ForegroundColour)));
     p->drawLine(Centred(m.toPixel(segment->a.x, segment->a.y)),
                 Centred(m.toPixel(segment->b.x, segment->b.y)));
 }
@@ -313,6 +316,7 @@ void PictureBox::RenderCircle(float x, float y, float radius, int16_t colour) {
     const double r = m.radiusToPixels(radius);
     const view::CirclePlan plan = view::PlanCircle(centre, r, DrawArea());
     if (plan.kind == view::CirclePlan::Hidden) return;
+    linePen_.reset();
 
     const view::PenState& state = Pen();
     const bool filled = state.fillStyle == view::FillSolid;
@@ -350,12 +354,20 @@ void PictureBox::RenderText(float x, float y, std::string_view text) {
                            at.y + laidOut.size().height()};
     if (!view::Meets(box, DrawArea())) return;
     p->setFont(font());
+    linePen_.reset();
     p->setPen(PaletteColour(view::ForegroundColour));
     p->drawStaticText(QPointF(at.x, at.y), laidOut);
 }
 
 // A scene prints the same few labels again and again; laying them out once saves most of
 // the cost of text.
+void PictureBox::UseLinePen(QPainter& p, const QColor& colour) {
+    const LinePen wanted{Pen().width, Pen().style, colour.rgb()};
+    if (linePen_ == wanted) return;
+    p.setPen(MakePen(Pen(), colour));
+    linePen_ = wanted;
+}
+
 const QStaticText& PictureBox::LaidOut(std::string_view text) {
     if (textFont_ != font()) {
         texts_.clear();

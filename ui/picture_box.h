@@ -53,7 +53,7 @@ public:
     // place: content kept across a resize, scaled across a change of ratio.
     static QImage Regrown(const QImage& old, QSize logicalSize, qreal ratio);
 
-    void BeginBase(std::uint64_t key) override;
+    bool BeginBase(std::uint64_t key) override;
     void EndBase() override;
 
 signals:
@@ -109,6 +109,17 @@ private:
     void EmitButton(QMouseEvent* e, ButtonSignal signal);
 
     const QStaticText& LaidOut(std::string_view text);
+    // Sets the painter's pen for a line unless it already has that one; making a QPen costs
+    // more than drawing a short line.
+    void UseLinePen(QPainter& p, const QColor& colour);
+
+    struct LinePen {
+        int16_t width;
+        int16_t style;
+        QRgb colour;
+        bool operator==(const LinePen&) const = default;
+    };
+    std::optional<LinePen> linePen_; // what the open painter holds, if a line pen
 
     QHash<QString, QStaticText> texts_; // laid out in textFont_
     QFont textFont_;

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstring>
-#include <span>
+#include <type_traits>
 
 namespace view {
 
@@ -186,24 +186,36 @@ void CurrentSample(const Canvas3D& c, const DisplayFlags& f, const model::Motion
     DrawBody(c, r.x, r.y, r.z, Black, 1, DarkGreen, "");
 }
 
-// 64-bit FNV-1a over whole words: quick, and any change of the inputs changes the key
-// unless by a 2^-64 chance.
+// FNV-1a taken a 64-bit word at a time, with a final mix: quick over the 5 KB of a
+// trajectory, and any change of the inputs changes the key but by a 2^-64 chance.
 class KeyHash {
 public:
     template <typename T> void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        AddBytes(bytes, sizeof(T));
-    }
-    void AddBytes(const unsigned char* p, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            h_ ^= p[i];
-            h_ *= 0x100000001b3ULL;
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= sizeof(T); i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            Mix(word);
         }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, bytes + i, sizeof(T) - i);
+        Mix(rest ^ (static_cast<std::uint64_t>(sizeof(T)) << 56));
     }
-    std::uint64_t Value() const { return h_; }
+    std::uint64_t Value() const {
+        std::uint64_t h = h_;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        return h;
+    }
 
 private:
+    void Mix(std::uint64_t word) {
+        h_ ^= word;
+        h_ *= 0x100000001b3ULL;
+    }
     std::uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
@@ -231,8 +243,7 @@ void DrawScene(Surface& picture, const ViewState& v, const DisplayFlags& f, Scen
     picture.Cls();
     const Canvas3D c{picture, Projection(v), f.bShowLabels, marks};
 
-    picture.BeginBase(SceneBaseKey(v, f, marks, tab));
-    Base(c, f, tab);
+    if (!picture.BeginBase(SceneBaseKey(v, f, marks, tab))) Base(c, f, tab);
     picture.EndBase();
 
     if (CurSample < 0 || CurSample > SampleMax || tab.bOutOfRangeTab[CurSample] != 0) return;

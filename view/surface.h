@@ -107,10 +107,14 @@ public:
 
     // The first part of a drawing that depends only on what key sums up (the caller's
     // state; the surface adds its own size, ratio and coordinate system) may be kept by a
-    // surface as a finished picture: the primitives between BeginBase, right after Cls, and
-    // EndBase are then still made, but a surface that holds the picture for key may show it
-    // instead of rendering them. The pixels must come out as if drawn.
-    virtual void BeginBase(std::uint64_t key) { (void)key; }
+    // surface as a finished picture. The caller announces it with BeginBase, right after
+    // Cls, and EndBase. BeginBase says whether the surface already shows the picture kept
+    // for key: the caller may then leave the base's primitives out, if what it draws after
+    // them sets the pen and position it needs. The pixels must come out as if drawn.
+    virtual bool BeginBase(std::uint64_t key) {
+        (void)key;
+        return false;
+    }
     virtual void EndBase() {}
 
 protected:

@@ -345,7 +345,7 @@ void Frame(view::Surface& s, std::uint64_t key, float shift) {
 // Draws every base from scratch.
 class PlainBox : public PictureBox {
 public:
-    void BeginBase(std::uint64_t) override {}
+    bool BeginBase(std::uint64_t) override { return false; }
     void EndBase() override {}
 };
 
@@ -395,6 +395,29 @@ TEST_F(PictureBoxBaseTest, KeptBaseGivesThePixelsOfADrawing) {
         DrawForeground(*s);
     }
     ExpectSamePixels();
+}
+
+// A caller told that the base is shown leaves its primitives out, as the scene does; what
+// it draws after the base then sets its own pen and position.
+TEST_F(PictureBoxBaseTest, BaseLeftOutWhenShownGivesThePixelsOfADrawing) {
+    const auto frame = [](view::Surface& s) {
+        s.Cls();
+        if (!s.BeginBase(1)) DrawBase(s, 0.0f);
+        s.EndBase();
+        s.SetPenWidth(2);
+        s.SetPenStyle(view::PenSolid);
+        s.SetFillStyle(view::FillTransparent);
+        s.SetCurrentX(1.0f);
+        s.SetCurrentY(9.0f);
+        DrawForeground(s);
+    };
+    frame(box);
+    frame(reference);
+    ExpectSamePixels();
+    for (int i = 0; i < 3; ++i) {
+        frame(box);
+        ExpectSamePixels();
+    }
 }
 
 struct BaseChange {
