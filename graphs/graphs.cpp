@@ -1,5 +1,7 @@
 #include "graphs/graphs.h"
 
+#include "view/key_hash.h"
+
 #include <cmath>
 
 namespace graphs {
@@ -117,6 +119,27 @@ void LineIfFinite(view::Surface& picture, float x1, float y1, float x2, float y2
     if (Finite(x1, y1, x2, y2)) picture.Line(x1, y1, x2, y2, colour);
 }
 
+// The curve breaks at every unusable sample and goes on with a new path after it.
+template <typename Usable>
+void DrawCurve(view::Surface& picture, const model::ScalarTab& xs, const model::ScalarTab& ys,
+               Usable usable) {
+    bool previousUsable = usable(0);
+    bool onPath = false;
+    for (int j = 1; j <= model::SampleMax; ++j) {
+        const bool nowUsable = usable(j);
+        if (previousUsable && nowUsable) {
+            if (onPath)
+                picture.LineTo(xs[j], ys[j]);
+            else
+                picture.Line(xs[j - 1], ys[j - 1], xs[j], ys[j]);
+            onPath = true;
+        } else {
+            onPath = false;
+        }
+        previousUsable = nowUsable;
+    }
+}
+
 void DrawGraph(const GraphChoices& gc, const model::MotionTables& tab, int16_t curSample, int g,
                view::Surface& picture) {
     const model::ScalarTab& xs = gc.Series[g][0];
@@ -148,23 +171,15 @@ void DrawGraph(const GraphChoices& gc, const model::MotionTables& tab, int16_t c
         if (std::isfinite(radius)) picture.Circle(x, y, radius, MarkerColour);
     }
 
-    // The curve breaks at every unusable sample and goes on with a new path after it.
+    // The curve lies over everything else and changes only with the series, so a surface
+    // may keep it as a finished layer from one cursor step to the next.
     picture.SetPenWidth(CurvePenWidth);
-    bool previousUsable = usable(0);
-    bool onPath = false;
-    for (int j = 1; j <= model::SampleMax; ++j) {
-        const bool nowUsable = usable(j);
-        if (previousUsable && nowUsable) {
-            if (onPath)
-                picture.LineTo(xs[j], ys[j]);
-            else
-                picture.Line(xs[j - 1], ys[j - 1], xs[j], ys[j]);
-            onPath = true;
-        } else {
-            onPath = false;
-        }
-        previousUsable = nowUsable;
-    }
+    view::KeyHash key;
+    key.Add(xs);
+    key.Add(ys);
+    key.Add(tab.bOutOfRangeTab);
+    if (!picture.BeginTop(key.Value())) DrawCurve(picture, xs, ys, usable);
+    picture.EndTop();
     picture.SetPenWidth(1);
 }
 

@@ -155,6 +155,7 @@ QImage PictureBox::Regrown(const QImage& old, QSize logicalSize, qreal ratio) {
 bool PictureBox::EnsureBacking() {
     const qreal ratio = devicePixelRatioF();
     if (image_.size() != size() * ratio || image_.devicePixelRatio() != ratio) {
+        AbandonTop();
         EndDrawing();
         if (baseMode_ != BaseMode::None) AbandonBase();
         image_ = Regrown(clearPending_ ? QImage() : image_, size(), ratio);
@@ -169,7 +170,7 @@ QPainter* PictureBox::BeginDrawing(view::UserMapping& mapping) {
     if (!painter_) {
         if (!EnsureBacking()) return nullptr;
         FinishClear();
-        painter_.emplace(&image_);
+        painter_.emplace(topMode_ == BaseMode::Recording ? &top_ : &image_);
         painter_->setRenderHint(QPainter::Antialiasing, true);
         update();
     }
@@ -195,9 +196,7 @@ bool PictureBox::BeginBase(std::uint64_t key) {
     // The kept picture is a base on white: anything drawn since the Cls would be in it.
     if (!freshClear_ || !EnsureBacking()) return false;
     freshClear_ = false;
-    BaseState state{key,           size(),     devicePixelRatioF(),
-                    ScaleLeft(),   ScaleTop(), ScaleWidth(),
-                    ScaleHeight(), Pen(),      font()};
+    BaseState state = KeptState(key);
     calls_ = 0;
     if (baseState_ && *baseState_ == state && SameLayout(base_, image_)) {
         EndDrawing();
@@ -231,8 +230,58 @@ void PictureBox::EndBase() {
     }
 }
 
+PictureBox::BaseState PictureBox::KeptState(std::uint64_t key) const {
+    return {key,           size(),     devicePixelRatioF(),
+            ScaleLeft(),   ScaleTop(), ScaleWidth(),
+            ScaleHeight(), Pen(),      font()};
+}
+
+bool PictureBox::BeginTop(std::uint64_t key) {
+    AbandonTop();
+    if (!EnsureBacking()) return false;
+    EndDrawing();
+    BaseState state = KeptState(key);
+    const bool fits =
+        top_.size() == image_.size() && top_.devicePixelRatio() == image_.devicePixelRatio();
+    if (topState_ && *topState_ == state && fits) {
+        topMode_ = BaseMode::Reusing;
+        return true;
+    }
+    topState_.reset();
+    if (!fits) {
+        top_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+        top_.setDevicePixelRatio(image_.devicePixelRatio());
+    }
+    top_.fill(Qt::transparent);
+    topRecording_ = std::move(state);
+    topMode_ = BaseMode::Recording;
+    return false;
+}
+
+void PictureBox::EndTop() {
+    const BaseMode mode = topMode_;
+    if (mode == BaseMode::None) return;
+    EndDrawing();
+    topMode_ = BaseMode::None;
+    if (mode == BaseMode::Recording) topState_ = topRecording_;
+    if (top_.size() != image_.size()) return;
+    FinishClear();
+    painter_.emplace(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->drawImage(QPointF(0.0, 0.0), top_);
+    update();
+}
+
+void PictureBox::AbandonTop() {
+    if (topMode_ == BaseMode::None) return;
+    EndDrawing();
+    if (topMode_ == BaseMode::Recording) topState_.reset();
+    topMode_ = BaseMode::None;
+}
+
 bool PictureBox::SkipInBase() {
     freshClear_ = false;
+    if (topMode_ == BaseMode::Reusing) return true;
     switch (baseMode_) {
     case BaseMode::None:
         return false;
@@ -286,6 +335,7 @@ void PictureBox::resizeEvent(QResizeEvent*) {
 }
 
 void PictureBox::RenderClear() {
+    AbandonTop();
     EndDrawing();
     if (baseMode_ != BaseMode::None) AbandonBase();
     freshClear_ = true;

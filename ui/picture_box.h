@@ -18,7 +18,9 @@
 // keeps the finished base and, when the next drawing announces the same key at the same
 // size, ratio, coordinate system, pen and font, copies it in instead of rendering the
 // primitives of that base again. Anything out of the announced order drops back to plain
-// rendering.
+// rendering. Its last part (BeginTop, EndTop) is drawn into a transparent layer that is laid
+// over the picture and kept in the same way; laying it over differs from drawing it
+// directly by at most one level of 255 in a few edge pixels.
 //
 // The pointer shape is the widget's cursor (setCursor). The box takes the focus on a
 // click, before MouseDown. It is placed by geometry, not by a layout, so that setting the
@@ -55,6 +57,8 @@ public:
 
     bool BeginBase(std::uint64_t key) override;
     void EndBase() override;
+    bool BeginTop(std::uint64_t key) override;
+    void EndTop() override;
 
 signals:
     void MouseDown(int16_t button, float x, float y);
@@ -77,7 +81,7 @@ protected:
     void RenderText(float x, float y, std::string_view text) override;
 
 private:
-    // Everything a finished base depends on.
+    // Everything a finished base or top layer depends on.
     struct BaseState {
         std::uint64_t key = 0;
         QSize size;
@@ -91,6 +95,9 @@ private:
         bool operator==(const BaseState&) const = default;
     };
     enum class BaseMode { None, Recording, Reusing };
+    BaseState KeptState(std::uint64_t key) const;
+    // Stops drawing into the top layer; a layer left unfinished is not kept.
+    void AbandonTop();
 
     bool EnsureBacking();
     // Whether a primitive is to be left out because the kept base already shows it.
@@ -125,7 +132,8 @@ private:
     QFont textFont_;
 
     QImage image_;
-    std::optional<QPainter> painter_; // after image_, so it ends before the image goes
+    QImage top_;                      // a layer with transparency, laid over image_ at EndTop
+    std::optional<QPainter> painter_; // after the images, so it ends before they go
     bool clearPending_ = false;
     bool freshClear_ = false; // nothing rendered since the last Cls
 
@@ -135,4 +143,8 @@ private:
     BaseMode baseMode_ = BaseMode::None;
     BaseState recording_;
     int calls_ = 0; // primitives of the base in progress so far
+
+    std::optional<BaseState> topState_; // what top_ was made for, if it holds a layer
+    BaseMode topMode_ = BaseMode::None;
+    BaseState topRecording_;
 };

@@ -117,6 +117,15 @@ public:
     }
     virtual void EndBase() {}
 
+    // Likewise the last part of a drawing, between BeginTop and EndTop, which lies over all
+    // that was drawn before it: a surface may keep it as a finished layer and lay it over
+    // the rest. The pixels must look as if drawn.
+    virtual bool BeginTop(std::uint64_t key) {
+        (void)key;
+        return false;
+    }
+    virtual void EndTop() {}
+
 protected:
     virtual void RenderClear() = 0;
     // No colour: the foreground colour.
