@@ -11,8 +11,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
@@ -135,16 +138,60 @@ void BM_WindowCursorStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowCursorStep)->Unit(benchmark::kMillisecond);
 
-void BM_WindowRecompute(benchmark::State& state) {
+// Types a coefficient into a box of the shown coordinate and leaves the box.
+void Commit(Form1& form, const QString& box, const QString& text) {
+    auto* edit = form.findChild<QLineEdit*>(box);
+    edit->setText(text);
+    QFocusEvent leave(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(edit, &leave);
+}
+
+// Every factor of every coordinate switched on, with coefficients that keep the motion in
+// range.
+void SwitchEveryFactorOn(Form1& form) {
+    for (const char* coordinate : {"Option5", "Option6", "Option7"}) {
+        form.findChild<QRadioButton*>(QString::fromLatin1(coordinate))->setChecked(true);
+        for (const char* factor : {"Check8", "Check9", "Check10", "Check11"})
+            form.findChild<QCheckBox*>(QString::fromLatin1(factor))->setChecked(true);
+        const std::pair<const char*, const char*> coefficients[] = {
+            {"Text4", "0.01"}, {"Text5", "0.1"},   {"Text6", "1"}, {"Text7", "2"},
+            {"Text1", "1.5"},  {"Text13", "0.01"}, {"Text2", "1"}, {"Text3", "0.5"},
+            {"Text8", "0.5"},  {"Text14", "0.02"}, {"Text9", "2"}, {"Text10", "0"},
+            {"Text11", "1"},   {"Text12", "0.05"}};
+        for (const auto& [box, text] : coefficients)
+            Commit(form, QString::fromLatin1(box), QString::fromLatin1(text));
+    }
+}
+
+// "Přepočítej" after an edit of z(t): every table, both graphs and the scene change, so
+// nothing kept from the last frame can be used.
+void Recompute(benchmark::State& state, bool everyFactor) {
     WindowFixture f;
+    if (everyFactor) SwitchEveryFactorOn(f.form);
+    // The rise of the helix: its radius of curvature stays the same at every sample.
+    f.form.findChild<QRadioButton*>(QStringLiteral("Option7"))->setChecked(true);
     auto* recompute = f.form.findChild<QPushButton*>(QStringLiteral("Command4"));
+    int i = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        Commit(f.form, QStringLiteral("Text6"),
+               ++i % 2 ? QStringLiteral("0.5") : QStringLiteral("0.6"));
+        state.ResumeTiming();
         recompute->click();
         f.Finish();
     }
     state.counters["device_pixel_ratio"] = f.picture->devicePixelRatioF();
 }
+
+void BM_WindowRecompute(benchmark::State& state) {
+    Recompute(state, false);
+}
 BENCHMARK(BM_WindowRecompute)->Unit(benchmark::kMillisecond);
+
+void BM_WindowRecomputeEveryFactor(benchmark::State& state) {
+    Recompute(state, true);
+}
+BENCHMARK(BM_WindowRecomputeEveryFactor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
