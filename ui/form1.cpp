@@ -154,6 +154,11 @@ Form1::Form1(QWidget* parent)
     valueFont.setLetterSpacing(QFont::AbsoluteSpacing, ValueLetterSpacing);
     for (QLabel* label : ValueLabels())
         label->setFont(valueFont);
+    // The graphs' numbers take the same narrow face, so that a read-out in exponent form
+    // and the range of a large series show whole more often.
+    for (QLabel* label : {ui_->Label22, ui_->Label23, ui_->Label33, ui_->Label34, ui_->Label35,
+                          ui_->Label36, ui_->Label37, ui_->Label38, ui_->Label39, ui_->Label40})
+        label->setFont(valueFont);
 
     ownClock_ = std::make_unique<RealTimeClock>();
     clock_ = ownClock_.get();

@@ -30,6 +30,24 @@ QPointF Centred(view::Point2D p) {
     return {p.x + PixelCentre, p.y + PixelCentre};
 }
 
+// A level or upright line that falls between two rows of device pixels would be smeared
+// over both at half strength; moving it by less than half a pixel keeps it crisp.
+double Snapped(double at, double deviceWidth, double ratio) {
+    const double device = at * ratio;
+    const bool odd = static_cast<long long>(std::lround(deviceWidth)) % 2 != 0;
+    return (odd ? std::floor(device) + 0.5 : std::round(device)) / ratio;
+}
+
+void SnapStraightLine(QPointF& a, QPointF& b, double deviceWidth, double ratio) {
+    if (a.x() == b.x()) {
+        a.setX(Snapped(a.x(), deviceWidth, ratio));
+        b.setX(a.x());
+    } else if (a.y() == b.y()) {
+        a.setY(Snapped(a.y(), deviceWidth, ratio));
+        b.setY(a.y());
+    }
+}
+
 QPolygonF Centred(const std::vector<view::Point2D>& points) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -133,6 +151,7 @@ void PictureBox::SetOuterWidth(float twips) {
 }
 
 const QImage& PictureBox::BackingImage() {
+    AbandonTop();
     EndDrawing();
     FinishClear();
     return image_;
@@ -245,6 +264,13 @@ bool PictureBox::BeginTop(std::uint64_t key) {
         top_.size() == image_.size() && top_.devicePixelRatio() == image_.devicePixelRatio();
     if (topState_ && *topState_ == state && fits) {
         topMode_ = BaseMode::Reusing;
+        freshClear_ = false;
+        FinishClear();
+        painter_.emplace(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, true);
+        painter_->drawImage(QPointF(0.0, 0.0), top_);
+        EndDrawing();
+        update();
         return true;
     }
     topState_.reset();
@@ -263,7 +289,8 @@ void PictureBox::EndTop() {
     if (mode == BaseMode::None) return;
     EndDrawing();
     topMode_ = BaseMode::None;
-    if (mode == BaseMode::Recording) topState_ = topRecording_;
+    if (mode == BaseMode::Reusing) return;
+    topState_ = topRecording_;
     if (top_.size() != image_.size()) return;
     FinishClear();
     painter_.emplace(&image_);
@@ -275,7 +302,14 @@ void PictureBox::EndTop() {
 void PictureBox::AbandonTop() {
     if (topMode_ == BaseMode::None) return;
     EndDrawing();
-    if (topMode_ == BaseMode::Recording) topState_.reset();
+    if (topMode_ == BaseMode::Recording) {
+        topState_.reset();
+        if (top_.size() == image_.size()) {
+            FinishClear();
+            QPainter p(&image_);
+            p.drawImage(QPointF(0.0, 0.0), top_);
+        }
+    }
     topMode_ = BaseMode::None;
 }
 
@@ -324,10 +358,17 @@ bool PictureBox::event(QEvent* e) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* e) {
+    AbandonTop();
     EndDrawing();
     QPainter p(this);
-    p.fillRect(e->rect(), Qt::white);
-    if (!clearPending_) p.drawImage(QPointF(0.0, 0.0), image_);
+    // The image is opaque and covers the box; only a box without one shows white.
+    const bool covered = !clearPending_ && image_.size() == size() * devicePixelRatioF();
+    if (covered)
+        p.drawImage(e->rect(), image_,
+                    QRectF(QRectF(e->rect()).topLeft() * devicePixelRatioF(),
+                           QSizeF(e->rect().size()) * devicePixelRatioF()));
+    else
+        p.fillRect(e->rect(), Qt::white);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {
@@ -353,8 +394,11 @@ void PictureBox::RenderLine(float x1, float y1, float x2, float y2, std::optiona
     if (!segment) return;
 
     UseLinePen(*p, PaletteColour(colour.value_or(view::ForegroundColour)));
-    p->drawLine(Centred(m.toPixel(segment->a.x, segment->a.y)),
-                Centred(m.toPixel(segment->b.x, segment->b.y)));
+    QPointF a = Centred(m.toPixel(segment->a.x, segment->a.y));
+    QPointF b = Centred(m.toPixel(segment->b.x, segment->b.y));
+    SnapStraightLine(a, b, std::max<int>(1, Pen().width) * devicePixelRatioF(),
+                     devicePixelRatioF());
+    p->drawLine(a, b);
 }
 
 void PictureBox::RenderCircle(float x, float y, float radius, int16_t colour) {

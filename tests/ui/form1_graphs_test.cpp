@@ -669,7 +669,7 @@ TEST_F(GraphWindow, ReadOutShowsThePointerInTheGraphsUnits) {
     EXPECT_LT(below.y, corner.y);
 }
 
-TEST_F(GraphWindow, ReadOutOfAHugeValueTakesTheExponentFormAndShowsFromItsStart) {
+TEST_F(GraphWindow, ReadOutOfAHugeValueTakesTheExponentFormAndRangesShowFromTheirStart) {
     // x = 2 cos(2t) exp(t) reaches about 1e9 in size.
     ASSERT_NO_FATAL_FAILURE(ExponentialX(QStringLiteral("1"), QStringLiteral("1"), true));
     PictureBox* p = Picture(0);
@@ -677,11 +677,12 @@ TEST_F(GraphWindow, ReadOutOfAHugeValueTakesTheExponentFormAndShowsFromItsStart)
     const QString y = General(u.y);
     ASSERT_LT(u.y, -1e7f);
     EXPECT_TRUE(y.contains(QStringLiteral("E+"))) << y.toStdString();
+    // The narrow face of the graph numbers holds seven digits with a sign and an exponent.
     QLabel* label = Label("Label23");
     EXPECT_EQ(label->text(), y);
-    ASSERT_GT(label->fontMetrics().horizontalAdvance(y), label->contentsRect().width())
-        << "too long for its label";
-    EXPECT_EQ(label->toolTip(), y);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(y), label->contentsRect().width())
+        << "shown whole";
+    EXPECT_TRUE(label->toolTip().isEmpty());
     EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
 
     // The range labels of that axis are too long as well and show from their start, the

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -342,11 +344,13 @@ void Frame(view::Surface& s, std::uint64_t key, float shift) {
     DrawForeground(s);
 }
 
-// Draws every base from scratch.
+// Draws every base and every top from scratch.
 class PlainBox : public PictureBox {
 public:
     bool BeginBase(std::uint64_t) override { return false; }
     void EndBase() override {}
+    bool BeginTop(std::uint64_t) override { return false; }
+    void EndTop() override {}
 };
 
 // The box against a plain one given the same drawing. A base kept under key 1 is told from
@@ -556,6 +560,349 @@ INSTANTIATE_TEST_SUITE_P(
                     OddDrawing{"end_without_begin", true, odd::EndWithoutBegin},
                     OddDrawing{"longer_base_under_kept_key", true, odd::LongerBase}),
     [](const testing::TestParamInfo<OddDrawing>& info) { return info.param.name; });
+
+// What lies under a graph's curve: a zero line, a cross-hair and a filled marker on the
+// sample at cursor, which moves from frame to frame while the curve stays.
+void DrawUnder(view::Surface& s, float cursor) {
+    s.SetPenWidth(1);
+    s.SetPenStyle(view::PenSolid);
+    s.Line(0.0f, 5.0f, 20.0f, 5.0f, 2);
+    s.Line(cursor, 0.0f, cursor, 10.0f, 8);
+    s.SetFillStyle(view::FillSolid);
+    s.SetFillColour(14);
+    s.Circle(cursor, 5.0f, 0.5f, 4);
+}
+
+// The pen a graph's curve is drawn with; the top takes whatever it finds.
+view::PenState CurvePen() {
+    return {.width = 2, .style = view::PenSolid, .fillColour = 12, .fillStyle = view::FillSolid};
+}
+
+void SetPen(view::Surface& s, const view::PenState& pen) {
+    s.SetPenWidth(pen.width);
+    s.SetPenStyle(pen.style);
+    s.SetFillColour(pen.fillColour);
+    s.SetFillStyle(pen.fillStyle);
+}
+
+// A curve of many short lines crossing the cross-hair and the marker, and a circle in the
+// fill it finds. shift moves the curve.
+void DrawTop(view::Surface& s, float shift) {
+    constexpr int Segments = 160;
+    const auto x = [](int i) { return static_cast<float>(i * 20.0 / Segments); };
+    const auto y = [shift](int i) {
+        return static_cast<float>(5.0 + 3.0 * std::sin(i * 0.1 + shift));
+    };
+    s.Line(x(0), y(0), x(1), y(1));
+    for (int i = 2; i <= Segments; ++i)
+        s.LineTo(x(i), y(i));
+    s.Circle(16.0f, 8.5f, 0.8f, 1);
+}
+
+// As a graph draws: the top is left out when the surface shows it. Returns what BeginTop said.
+bool TopFrame(view::Surface& s, std::uint64_t key, float shift, float cursor = 8.0f,
+              const view::PenState& pen = CurvePen()) {
+    s.Cls();
+    DrawUnder(s, cursor);
+    SetPen(s, pen);
+    const bool kept = s.BeginTop(key);
+    if (!kept) DrawTop(s, shift);
+    s.EndTop();
+    s.SetPenWidth(1);
+    return kept;
+}
+
+// The box against a plain one given the same drawing. A layer kept under a key is told
+// from one drawn afresh by drawing a different top under the same key.
+class PictureBoxTopTest : public PictureBoxBaseTest {
+protected:
+    struct Difference {
+        int pixels = 0; // device pixels that differ at all
+        int level = 0;  // the largest difference in one channel
+    };
+
+    static Difference Compare(const QImage& a, const QImage& b) {
+        Difference d;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                if (p == q) continue;
+                ++d.pixels;
+                d.level =
+                    std::max({d.level, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+            }
+        }
+        return d;
+    }
+
+    // A layer laid over the picture differs from the same primitives drawn directly by at
+    // most one level, and only along some antialiased edges.
+    static testing::AssertionResult LooksDrawn(const QImage& drawn, const QImage& expected) {
+        if (drawn.size() != expected.size())
+            return testing::AssertionFailure()
+                   << "size " << drawn.width() << "x" << drawn.height() << ", expected "
+                   << expected.width() << "x" << expected.height();
+        const Difference d = Compare(drawn, expected);
+        const int few = drawn.width() * drawn.height() / 100;
+        if (d.level > 1 || d.pixels > few)
+            return testing::AssertionFailure() << d.pixels << " pixels differ (at most " << few
+                                               << " may), by up to " << d.level << " levels";
+        return testing::AssertionSuccess();
+    }
+
+    void ExpectLooksDrawn() {
+        const QImage drawn = box.BackingImage();
+        EXPECT_TRUE(LooksDrawn(drawn, reference.BackingImage()));
+        EXPECT_TRUE(LooksDrawn(box.grab().toImage(), reference.grab().toImage()))
+            << "on the screen";
+        EXPECT_GT(StrayPixels(drawn), 0) << "something was drawn";
+    }
+};
+
+TEST_F(PictureBoxTopTest, LayerLaidOverLooksDrawnDirectly) {
+    EXPECT_FALSE(TopFrame(box, 1, 0.0f));
+    TopFrame(reference, 1, 0.0f);
+    ExpectLooksDrawn();
+
+    // The cross-hair moves under the kept curve, as the cursor steps.
+    for (float cursor : {12.0f, 3.0f, 8.0f}) {
+        SCOPED_TRACE(cursor);
+        EXPECT_TRUE(TopFrame(box, 1, 1.0f, cursor));
+        TopFrame(reference, 1, 0.0f, cursor);
+        ExpectLooksDrawn();
+    }
+}
+
+TEST_F(PictureBoxTopTest, ReusedLayerGivesThePixelsOfRecordingIt) {
+    TopFrame(box, 1, 0.0f);
+    const QImage recorded = box.BackingImage();
+    TopFrame(box, 1, 0.0f, 12.0f);
+    EXPECT_TRUE(TopFrame(box, 1, 0.0f));
+    EXPECT_EQ(DifferingPixels(box.BackingImage(), recorded), 0);
+
+    // A caller may draw the top although it is kept; its primitives then change nothing.
+    box.Cls();
+    DrawUnder(box, 8.0f);
+    SetPen(box, CurvePen());
+    EXPECT_TRUE(box.BeginTop(1));
+    DrawTop(box, 1.0f);
+    box.EndTop();
+    EXPECT_EQ(DifferingPixels(box.BackingImage(), recorded), 0);
+}
+
+// The layer is transparent where the top drew nothing: the cross-hair of each frame shows
+// there, and none of an earlier frame's.
+TEST_F(PictureBoxTopTest, WhatWasDrawnBeforeTheTopShowsAroundIt) {
+    const QColor grey(128, 128, 128);
+    TopFrame(box, 1, 0.0f, 8.0f);
+    QImage image = Grab();
+    EXPECT_EQ(At(image, 80, 95), grey);
+    EXPECT_EQ(At(image, 5, 50), DarkGreen);
+    EXPECT_EQ(At(image, 120, 95), White);
+
+    EXPECT_TRUE(TopFrame(box, 1, 0.0f, 12.0f));
+    image = Grab();
+    EXPECT_EQ(At(image, 80, 95), White);
+    EXPECT_EQ(At(image, 120, 95), grey);
+    EXPECT_EQ(At(image, 5, 50), DarkGreen);
+    EXPECT_EQ(At(image, 190, 95), White);
+}
+
+struct TopChange {
+    std::string name;
+    void (*change)(PictureBox&);
+    std::uint64_t key;  // of the second frame; the first is 1
+    view::PenState pen; // at BeginTop in the second frame
+    bool kept;
+};
+
+void PrintTo(const TopChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TopChanges : public PictureBoxTopTest, public testing::WithParamInterface<TopChange> {};
+
+TEST_P(TopChanges, DrawTheTopAgain) {
+    const TopChange& c = GetParam();
+    TopFrame(box, 1, 0.0f);
+    c.change(box);
+    c.change(reference);
+    EXPECT_EQ(TopFrame(box, c.key, 1.0f, 12.0f, c.pen), c.kept);
+    TopFrame(reference, c.key, c.kept ? 0.0f : 1.0f, 12.0f, c.pen);
+    ExpectLooksDrawn();
+}
+
+view::PenState CurvePenWith(void (*change)(view::PenState&)) {
+    view::PenState pen = CurvePen();
+    change(pen);
+    return pen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Top, TopChanges,
+    testing::Values(
+        TopChange{"nothing", [](PictureBox&) {}, 1, CurvePen(), true},
+        TopChange{"key", [](PictureBox&) {}, 2, CurvePen(), false},
+        TopChange{"scale_left", [](PictureBox& b) { b.SetScaleLeft(0.5f); }, 1, CurvePen(), false},
+        TopChange{"scale_top", [](PictureBox& b) { b.SetScaleTop(9.5f); }, 1, CurvePen(), false},
+        TopChange{"scale_width", [](PictureBox& b) { b.SetScaleWidth(19.0f); }, 1, CurvePen(),
+                  false},
+        TopChange{"scale_height", [](PictureBox& b) { b.SetScaleHeight(-11.0f); }, 1, CurvePen(),
+                  false},
+        TopChange{"outer_width", [](PictureBox& b) { b.SetOuterWidth(3300.0f); }, 1, CurvePen(),
+                  false},
+        TopChange{"font", [](PictureBox& b) { b.setFont(QFont(b.font().family(), 17)); }, 1,
+                  CurvePen(), false},
+        TopChange{"pen_width", [](PictureBox&) {}, 1,
+                  CurvePenWith([](view::PenState& p) { p.width = 3; }), false},
+        TopChange{"pen_style", [](PictureBox&) {}, 1,
+                  CurvePenWith([](view::PenState& p) { p.style = view::PenDashed; }), false},
+        TopChange{"fill_colour", [](PictureBox&) {}, 1,
+                  CurvePenWith([](view::PenState& p) { p.fillColour = 13; }), false}),
+    [](const testing::TestParamInfo<TopChange>& info) { return info.param.name; });
+
+// Drawings that break the announced order of a top. Each must look as drawn from scratch,
+// and honest frames under key 1 that follow must not show anything kept from it: they draw
+// top 1 under key 1 where they would keep it, and top 0 where key 1 holds it.
+namespace oddtop {
+
+void NoEnd(view::Surface& s, float shift) {
+    s.Cls();
+    DrawUnder(s, 8.0f);
+    SetPen(s, CurvePen());
+    if (!s.BeginTop(1)) DrawTop(s, shift);
+}
+
+void ClsInTop(view::Surface& s, float shift) {
+    s.Cls();
+    DrawUnder(s, 8.0f);
+    SetPen(s, CurvePen());
+    if (!s.BeginTop(1)) DrawTop(s, shift);
+    s.Cls();
+    DrawTop(s, shift);
+    s.EndTop();
+    DrawUnder(s, 12.0f);
+}
+
+void Nested(view::Surface& s, float shift) {
+    s.Cls();
+    DrawUnder(s, 8.0f);
+    SetPen(s, CurvePen());
+    if (!s.BeginTop(1)) DrawTop(s, shift);
+    if (!s.BeginTop(2)) s.Line(0.0f, 9.0f, 20.0f, 9.0f, 4);
+    s.EndTop();
+    s.EndTop();
+}
+
+void EndTwice(view::Surface& s, float shift) {
+    s.Cls();
+    DrawUnder(s, 8.0f);
+    SetPen(s, CurvePen());
+    if (!s.BeginTop(1)) DrawTop(s, shift);
+    s.EndTop();
+    s.EndTop();
+}
+
+void EndWithoutBegin(view::Surface& s, float shift) {
+    s.Cls();
+    DrawUnder(s, 8.0f);
+    SetPen(s, CurvePen());
+    DrawTop(s, shift);
+    s.EndTop();
+    DrawUnder(s, 12.0f);
+}
+
+} // namespace oddtop
+
+class OddTops : public PictureBoxTopTest, public testing::WithParamInterface<OddDrawing> {};
+
+TEST_P(OddTops, LookDrawnAndLeaveNoWrongLayer) {
+    const OddDrawing& c = GetParam();
+    if (c.afterKeptBase) TopFrame(box, 1, 0.0f);
+    const float shift = c.afterKeptBase ? 0.0f : 1.0f;
+    c.draw(box, shift);
+    c.draw(reference, shift);
+    ExpectLooksDrawn();
+
+    for (float cursor : {8.0f, 12.0f}) {
+        SCOPED_TRACE(cursor);
+        TopFrame(box, 1, 0.0f, cursor);
+        TopFrame(reference, 1, 0.0f, cursor);
+        ExpectLooksDrawn();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Top, OddTops,
+    testing::Values(OddDrawing{"no_end", false, oddtop::NoEnd},
+                    OddDrawing{"no_end_after_kept_top", true, oddtop::NoEnd},
+                    OddDrawing{"cls_in_top", false, oddtop::ClsInTop},
+                    OddDrawing{"cls_in_kept_top", true, oddtop::ClsInTop},
+                    OddDrawing{"nested", false, oddtop::Nested},
+                    OddDrawing{"nested_in_kept_top", true, oddtop::Nested},
+                    OddDrawing{"end_twice_after_kept_top", true, oddtop::EndTwice},
+                    OddDrawing{"end_without_begin", true, oddtop::EndWithoutBegin}),
+    [](const testing::TestParamInfo<OddDrawing>& info) { return info.param.name; });
+
+// A kept base, the cross-hair and a kept top in one drawing; each kept picture stays until
+// its own key changes.
+TEST_F(PictureBoxTopTest, BaseAndTopInOneDrawing) {
+    struct Step {
+        std::uint64_t baseKey;
+        float baseShift; // drawn by the box; the reference draws what the box should show
+        float keptBaseShift;
+        std::uint64_t topKey;
+        float topShift;
+        float keptTopShift;
+        float cursor;
+    };
+    const Step steps[] = {
+        {1, 0.0f, 0.0f, 1, 0.0f, 0.0f, 8.0f},  {1, 1.0f, 0.0f, 1, 1.0f, 0.0f, 12.0f},
+        {1, 1.0f, 0.0f, 2, 1.0f, 1.0f, 4.0f},  {2, 1.0f, 1.0f, 2, 0.0f, 1.0f, 8.0f},
+        {2, 0.0f, 1.0f, 2, 0.0f, 1.0f, 12.0f},
+    };
+    const auto frame = [](view::Surface& s, const Step& step, float baseShift, float topShift) {
+        s.Cls();
+        s.BeginBase(step.baseKey);
+        DrawBase(s, baseShift);
+        s.EndBase();
+        DrawUnder(s, step.cursor);
+        SetPen(s, CurvePen());
+        if (!s.BeginTop(step.topKey)) DrawTop(s, topShift);
+        s.EndTop();
+        SetPen(s, view::PenState{}); // the pen each base starts with
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        frame(box, steps[i], steps[i].baseShift, steps[i].topShift);
+        frame(reference, steps[i], steps[i].keptBaseShift, steps[i].keptTopShift);
+        ExpectLooksDrawn();
+    }
+}
+
+// Out of order: a kept top laid right after the Cls is something drawn, so a base announced
+// after it is neither kept with that top in it nor copied over it.
+TEST_F(PictureBoxTopTest, BaseAnnouncedAfterATopDoesNotCoverIt) {
+    const auto frame = [](view::Surface& s, std::uint64_t topKey) {
+        s.Cls();
+        SetPen(s, CurvePen());
+        if (!s.BeginTop(topKey)) DrawTop(s, static_cast<float>(topKey));
+        s.EndTop();
+        SetPen(s, view::PenState{});
+        s.BeginBase(1);
+        DrawBase(s, 0.0f);
+        s.EndBase();
+    };
+    const std::uint64_t topKeys[] = {1, 1, 2, 2};
+    for (std::size_t i = 0; i < std::size(topKeys); ++i) {
+        SCOPED_TRACE(i);
+        frame(box, topKeys[i]);
+        frame(reference, topKeys[i]);
+        ExpectLooksDrawn();
+    }
+}
 
 // What the window sees of the mouse, in order.
 class MouseLog {
