@@ -1,7 +1,8 @@
 // The spatial view's redraws as the user meets them: a scene from scratch, a cursor step's
-// scene, and on the real window one drag step, one cursor step and one "Přepočítej", each to
-// a finished frame. Run with QT_SCALE_FACTOR=2 for a dense screen.
+// scene, both graphs at a cursor step, and on the real window one drag step, one cursor step and
+// one "Přepočítej", each to a finished frame. Run with QT_SCALE_FACTOR=2 for a dense screen.
 
+#include "graphs/graphs.h"
 #include "model/equations.h"
 #include "model/motion.h"
 #include "ui/form1.h"
@@ -82,6 +83,30 @@ void BM_DrawSceneCursorStep(benchmark::State& state) {
     state.counters["device_pixel_ratio"] = f.box.devicePixelRatioF();
 }
 BENCHMARK(BM_DrawSceneCursorStep)->Unit(benchmark::kMillisecond);
+
+// Both graphs at a cursor step, on picture boxes of the graphs' size.
+void BM_DrawGraphsCursorStep(benchmark::State& state) {
+    const auto tables = model::AllocateMotionTables();
+    model::Equations eq;
+    model::SetDefaultEquations(eq);
+    model::ComputeMotion(eq, *tables);
+    graphs::GraphChoices choices;
+    graphs::SetStartChoices(choices);
+    PictureBox picture2;
+    PictureBox picture3;
+    for (PictureBox* box : {&picture2, &picture3})
+        box->resize(285, 133);
+    graphs::BuildGraphData(choices, *tables, picture2, picture3);
+    int16_t sample = 0;
+    for (auto _ : state) {
+        sample = static_cast<int16_t>((sample + 1) % (model::SampleMax + 1));
+        graphs::DrawGraphs(choices, *tables, sample, picture2, picture3);
+        benchmark::DoNotOptimize(picture2.BackingImage().constBits());
+        benchmark::DoNotOptimize(picture3.BackingImage().constBits());
+    }
+    state.counters["device_pixel_ratio"] = picture2.devicePixelRatioF();
+}
+BENCHMARK(BM_DrawGraphsCursorStep)->Unit(benchmark::kMillisecond);
 
 // The real window with every display option on, shown and idle.
 struct WindowFixture {
