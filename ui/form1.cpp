@@ -460,6 +460,12 @@ void Form1::Command4_Click() {
     Recompute(playback_, *this);
 }
 
+void Form1::SetEquations(const model::Equations& eq) {
+    equations_ = eq;
+    RefreshPanel();
+    Recompute(playback_, *this);
+}
+
 void Form1::Picture1_MouseDown(int16_t button, float x, float y) {
     // Any press leaves the view where it is, so no preset is shown as applied any more.
     for (QRadioButton* preset : {ui_->Option8, ui_->Option9, ui_->Option10})

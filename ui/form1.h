@@ -61,6 +61,10 @@ public:
     const Editor& editor() const { return editor_; }
     const graphs::GraphChoices& graphChoices() const { return graphs_; }
 
+    // Takes equations from outside the editor (a file, an example): they replace the whole
+    // set, the editor shows them and the motion is recomputed as "Přepočítej" does.
+    void SetEquations(const model::Equations& eq);
+
     // Runs every pending event, their handlers nested inside the caller, and returns.
     static void DoEvents();
 
