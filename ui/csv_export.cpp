@@ -1,0 +1,1 @@
+#include "ui/csv_export.h"

@@ -1,0 +1,1 @@
+#include "ui/equation_file.h"
