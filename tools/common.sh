@@ -9,6 +9,7 @@ PACKAGES=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-liberation2
+    desktop-file-utils appstream shared-mime-info
 )
 
 ensure_packages() {

@@ -1,1 +1,30 @@
 #pragma once
+// The sampled motion as a table for a spreadsheet, written from the window and by
+// `pohybovnik --csv OUT.csv [FILE.pohyb]` without one.
+
+#include "model/motion.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// Header row and the 401 samples, one line each, ended by "\n"; UTF-8 without a BOM:
+//   t, x, y, z, v_x, v_y, v_z, v, a_x, a_y, a_z, a, a_t, a_n, rho
+// a_t is AccTan·Tangent (signed along the tangent), a_n the length of AccNorm, rho the
+// radius of curvature, left empty where there is none (RadiusTab <= 0). A sample out of the
+// single range has only its time. Where the locale's decimal separator is a comma, fields
+// are separated by ';' and numbers carry a decimal comma, as a spreadsheet of such a locale
+// opens them; otherwise ',' and a point. Numbers have nine significant digits (as "%.9g",
+// exponent "e" where it needs one, no grouping), so each single reads back exactly.
+QByteArray MotionCsv(const model::MotionTables& tab, const QLocale& locale);
+
+// Saved through a temporary file, so a failed save leaves an existing file as it was. On
+// failure returns false and, when error is given, a Czech sentence naming the file.
+bool WriteMotionCsv(const QString& path, const model::MotionTables& tab, const QLocale& locale,
+                    QString* error);
+
+// `--csv OUT.csv [FILE.pohyb]` (the arguments after the program name): computes the default
+// equations or those of FILE and writes OUT by the rules of the system locale. Needs only a
+// QCoreApplication. Returns the exit code: 0, or 1 after one line "pohybovnik: …" on stderr.
+int RunCsvCommand(const QStringList& arguments);

@@ -1,1 +1,37 @@
 #pragma once
+// Equation files (.pohyb): the coefficients and factor switches of all three coordinates as
+// JSON, {"format": "pohybovnik-equations", "version": 1, "x": {"coefficients": [c0..c13],
+// "factors": [polynomial, sine, cosine, exponential]}, "y": {...}, "z": {...}}.
+
+#include "model/equations.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+struct EquationFileResult {
+    std::optional<model::Equations> equations; // set only when the whole file is valid
+    QString error;                             // Czech, names the file and the fault; else empty
+};
+
+// Files larger than this are refused unread.
+constexpr qsizetype EquationFileMaxBytes = 64 * 1024;
+
+// Nothing is taken from a file that fails any check: size, JSON, format and version, exactly
+// the expected fields at every level, 14 numbers within -100..100 and 4 booleans per
+// coordinate. Coefficients are rounded to single precision; switches come back as
+// model::FlagOn / model::FlagOff.
+EquationFileResult ReadEquationFile(const QString& path);
+// The same checks on bytes already read; messages name the file by fileName's last part.
+EquationFileResult ParseEquationFile(const QByteArray& bytes, const QString& fileName);
+
+// Indented JSON in which every coefficient reads back to the same float bit for bit, in its
+// shortest such form (-0.0 included); a switch is written true when its flag is non-zero.
+// A non-finite coefficient is written as null, which the reader refuses.
+QByteArray EquationFileBytes(const model::Equations& eq);
+
+// Saves atomically: on failure an existing file keeps its old contents, the function returns
+// false and *error (when given) gets a Czech reason naming the file. Coefficients outside
+// -100..100 (or NaN) are refused, since the file could not be read back.
+bool WriteEquationFile(const QString& path, const model::Equations& eq, QString* error);

@@ -1,1 +1,20 @@
 #pragma once
+// Help on the window: tooltips, names and descriptions for screen readers, and the help
+// window.
+
+class QDialog;
+class QWidget;
+
+namespace Ui {
+class Form1;
+}
+
+// Gives every control of the window its accessible name and description, and a tooltip to
+// every control except the labels that show numbers (their tooltip is the program's: a long
+// number whole). The labels whose text the program changes, and the stop button, are read
+// out by their name followed by what they show now.
+void ApplyHelp(Ui::Form1& ui);
+
+// Shows the help window (non-modal, "Nápověda") over parent, making it the first time and
+// showing the same one again later; closed by Esc or "Zavřít". Owned by parent.
+QDialog* ShowHelp(QWidget* parent);
