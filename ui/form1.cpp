@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 
+#include "ui/commands.h"
 #include "ui/controls.h"
+#include "ui/help.h"
 #include "ui/number_text.h"
 #include "view/scene.h"
 
@@ -163,6 +165,8 @@ Form1::Form1(QWidget* parent)
     ownClock_ = std::make_unique<RealTimeClock>();
     clock_ = ownClock_.get();
     Wire();
+    ApplyHelp(*ui_);
+    commands_ = new Commands(*this);
     ui_->Picture1->setFocus();
 }
 

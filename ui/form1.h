@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 
+class Commands;
 class QLabel;
 
 namespace Ui {
@@ -59,6 +60,7 @@ public:
     const view::DisplayFlags& displayFlags() const { return flags_; }
 
     const Editor& editor() const { return editor_; }
+    Commands& commands() { return *commands_; }
     const graphs::GraphChoices& graphChoices() const { return graphs_; }
 
     // Takes equations from outside the editor (a file, an example): they replace the whole
@@ -137,6 +139,7 @@ private:
     PlaybackClock* clock_ = nullptr;
     FramePacer pacer_;
     graphs::GraphChoices graphs_;
+    Commands* commands_ = nullptr; // a child of the window
     view::ViewState view_;
     view::DisplayFlags flags_;
     view::SceneMarks marks_;

@@ -1,6 +1,7 @@
 #include "ui/program_style.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -90,4 +91,13 @@ void PrepareApplication() {
     auto* style = new ProgramStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
+
+    // PNG renderings of the icon: Qt reads them with no plugin, where the SVG would need one.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/cz.pohybovnik.Pohybovnik.png").arg(size),
+                     QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.pohybovnik.Pohybovnik"));
 }

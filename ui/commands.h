@@ -1,0 +1,62 @@
+#pragma once
+// What the program offers around its window: equation files, examples, data export,
+// pictures and help, reached by a context menu and by shortcuts. None of it changes a
+// control of the window; equations from a file or an example take the road of "Přepočítej".
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Form1;
+class QAction;
+class QMenu;
+class QWidget;
+
+class Commands : public QObject {
+    Q_OBJECT
+public:
+    // The menu opens on a right-click on the window's background, a frame, a label or a
+    // graph; the shortcuts work anywhere in the window.
+    explicit Commands(Form1& form);
+
+    // Where the file dialogs would ask; tests answer instead of a user. An empty path is a
+    // cancelled dialog.
+    enum class Ask { OpenEquations, SaveEquations, ExportData, SavePicture };
+    using AskPath = std::function<QString(Ask, const QString& folder, const QString& name)>;
+    void SetAskPath(AskPath ask) { askPath_ = std::move(ask); }
+    // Messages are shown here; tests read them instead.
+    using Tell = std::function<void(const QString& message)>;
+    void SetTell(Tell tell) { tell_ = std::move(tell); }
+
+    // Each returns whether it was done; a failure has been told.
+    bool OpenEquations(const QString& path);
+    bool SaveEquations(const QString& path);
+    bool ExportData(const QString& path);
+    bool SavePicture(const QString& path, QWidget& shown);
+
+    // The menu as it opens over a control (null: the window itself).
+    QMenu* MenuFor(QWidget* over);
+
+    QAction* openAction() const { return open_; }
+    QAction* saveAction() const { return save_; }
+    QAction* exportAction() const { return export_; }
+    QAction* helpAction() const { return help_; }
+
+private:
+    // No command while the user is dragging in the view: the drag's mouse up must meet the
+    // state it began with.
+    bool Allowed() const;
+    QString AskFor(Ask ask, const QString& name);
+    void Told(const QString& message);
+    void RememberFolder(const QString& path);
+    void ShowMenu(QWidget* over, const QPoint& at);
+
+    Form1& form_;
+    QAction* open_;
+    QAction* save_;
+    QAction* export_;
+    QAction* help_;
+    AskPath askPath_;
+    Tell tell_;
+};
