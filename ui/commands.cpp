@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -49,6 +50,51 @@ QImage PictureOf(QWidget& shown) {
     return shown.grab().toImage();
 }
 
+// Keeps the user's input from the window while one of its dialogs is open.
+class InputBlocker : public QObject {
+public:
+    explicit InputBlocker(QWidget& window)
+        : window_(window) {
+        qApp->installEventFilter(this);
+    }
+    ~InputBlocker() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            return widget && widget->window() == &window_;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Like QDialog::exec, but the window stays unblocked for Qt: Qt drops the close of a window
+// that a modal dialog blocks, and closing the window must end the program at once, dialog
+// or not. The user's input to the window is held back instead.
+int RunDialog(QWidget& window, QDialog& dialog) {
+    const InputBlocker blocker(window);
+    dialog.setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec();
+    return dialog.result();
+}
+
 } // namespace
 
 Commands::Commands(Form1& form)
@@ -75,7 +121,7 @@ Commands::Commands(Form1& form)
         if (!path.isEmpty()) ExportData(path);
     });
     connect(help_, &QAction::triggered, this, [this] {
-        if (Allowed()) ShowHelp(&form_);
+        if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
     });
 
     // The spatial view keeps its right-drag zoom and the text boxes their own edit menu.
@@ -132,15 +178,19 @@ QString Commands::AskFor(Ask ask, const QString& name) {
     dialog.setFileMode(kind.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(kind.suffix);
     if (!name.isEmpty()) dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (RunDialog(form_, dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     return dialog.selectedFiles().constFirst();
 }
 
 void Commands::Told(const QString& message) {
-    if (tell_)
+    if (tell_) {
         tell_(message);
-    else
-        QMessageBox::warning(&form_, QStringLiteral("Pohybovnik"), message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pohybovnik"), message, QMessageBox::Ok,
+                    &form_);
+    RunDialog(form_, box);
 }
 
 void Commands::RememberFolder(const QString& path) {
