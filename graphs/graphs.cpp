@@ -185,6 +185,8 @@ void DrawGraph(const GraphChoices& gc, const model::MotionTables& tab, int16_t c
 
 } // namespace
 
+GraphChoices::GraphChoices() = default;
+
 std::string_view ListText(int16_t quantity) {
     return IsQuantity(quantity) ? ListTexts[quantity] : std::string_view{};
 }

@@ -21,8 +21,12 @@ std::string_view AxisTitle(int16_t quantity);
 
 // Axis 0 is horizontal, 1 vertical; graph 0 is drawn on Picture2, graph 1 on Picture3.
 struct GraphChoices {
-    int16_t GraphSel[2][2]{};       // [axis][graph]: quantity 0..11
-    std::string GraphTitle[2][2]{}; // [axis][graph]: title of the quantity last built there
+    // Out of line: clang 14's constant evaluator crashes on this aggregate of arrays and
+    // strings when a variable of it is initialised in place.
+    GraphChoices();
+
+    int16_t GraphSel[2][2]{};                               // [axis][graph]: quantity 0..11
+    std::array<std::array<std::string, 2>, 2> GraphTitle{}; // [axis][graph]: title last built there
     // [graph][axis][sample], so that each plotted series lies together.
     std::array<std::array<model::ScalarTab, 2>, 2> Series{};
     int16_t CurGraph = 0;     // the graph being configured

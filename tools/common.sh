@@ -6,10 +6,11 @@ BUILD_DIR=${POHYBOVNIK_BUILD_DIR:-$ROOT/build}
 
 PACKAGES=(
     cmake make g++
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-liberation2
     desktop-file-utils appstream shared-mime-info
+    clang-14 libclang-rt-14-dev clang-tidy-14
 )
 
 ensure_packages() {

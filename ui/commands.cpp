@@ -44,8 +44,13 @@ bool IsGraph(const QWidget* w) {
                  w->objectName() == QStringLiteral("Picture3"));
 }
 
-// A picture box shows its drawing at the screen's pixel density; the window as it stands.
-QImage PictureOf(QWidget& shown) {
+// At the screen's pixel density: the spatial view as drawn, a graph with its range and
+// title labels (a graph without its scale says little), the window as it stands.
+QImage PictureOf(Form1& form, QWidget& shown) {
+    if (shown.objectName() == QStringLiteral("Picture2"))
+        return form.grab(form.GraphArea(0)).toImage();
+    if (shown.objectName() == QStringLiteral("Picture3"))
+        return form.grab(form.GraphArea(1)).toImage();
     if (auto* box = qobject_cast<PictureBox*>(&shown)) return box->BackingImage();
     return shown.grab().toImage();
 }
@@ -198,6 +203,7 @@ void Commands::RememberFolder(const QString& path) {
 }
 
 bool Commands::OpenEquations(const QString& path) {
+    form_.CommitTyping();
     RememberFolder(path);
     const EquationFileResult read = ReadEquationFile(path);
     if (!read.equations) {
@@ -209,6 +215,7 @@ bool Commands::OpenEquations(const QString& path) {
 }
 
 bool Commands::SaveEquations(const QString& path) {
+    form_.CommitTyping();
     RememberFolder(path);
     QString error;
     if (WriteEquationFile(path, form_.equations(), &error)) return true;
@@ -228,7 +235,7 @@ bool Commands::SavePicture(const QString& path, QWidget& shown) {
     RememberFolder(path);
     QSaveFile file(path);
     QImageWriter writer(&file, "png");
-    if (file.open(QIODevice::WriteOnly) && writer.write(PictureOf(shown)) && file.commit())
+    if (file.open(QIODevice::WriteOnly) && writer.write(PictureOf(form_, shown)) && file.commit())
         return true;
     const QString reason =
         writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
@@ -246,7 +253,9 @@ QMenu* Commands::MenuFor(QWidget* over) {
         const QString name =
             QString::fromUtf8(example.name.data(), static_cast<qsizetype>(example.name.size()));
         examples->addAction(name, this, [this, &example] {
-            if (Allowed()) form_.SetEquations(example.equations);
+            if (!Allowed()) return;
+            form_.CommitTyping();
+            form_.SetEquations(example.equations);
         });
     }
     menu->addSeparator();
@@ -269,7 +278,7 @@ QMenu* Commands::MenuFor(QWidget* over) {
                     [this, savePicture] { savePicture(&form_, QStringLiteral("okno.png")); });
     QWidget* copied = IsGraph(over) ? over : static_cast<QWidget*>(&form_);
     menu->addAction(QStringLiteral("Kopírovat obrázek"), this, [this, copied] {
-        if (Allowed()) QApplication::clipboard()->setImage(PictureOf(*copied));
+        if (Allowed()) QApplication::clipboard()->setImage(PictureOf(form_, *copied));
     });
     menu->addSeparator();
     menu->addAction(help_);

@@ -464,6 +464,27 @@ void Form1::Command4_Click() {
     Recompute(playback_, *this);
 }
 
+void Form1::CommitTyping() {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!box || box->window() != this || !box->objectName().startsWith(TextPrefix) ||
+        CoefficientOf(NumberOf(*box, TextPrefix)) < 0)
+        return;
+    const int16_t n = NumberOf(*box, TextPrefix);
+    Dispatch(*box, ControlEvent::LostFocus, [this, n] { Text_LostFocus(n); });
+}
+
+QRect Form1::GraphArea(int g) const {
+    const std::array<QWidget*, 7> parts =
+        g == 0 ? std::array<QWidget*, 7>{ui_->Picture2, ui_->Label33, ui_->Label34, ui_->Label41,
+                                         ui_->Label37,  ui_->Label38, ui_->Label42}
+               : std::array<QWidget*, 7>{ui_->Picture3, ui_->Label35, ui_->Label36, ui_->Label43,
+                                         ui_->Label39,  ui_->Label40, ui_->Label44};
+    QRect area;
+    for (const QWidget* part : parts)
+        area |= part->geometry();
+    return area.marginsAdded(QMargins(4, 4, 4, 4)) & rect();
+}
+
 void Form1::SetEquations(const model::Equations& eq) {
     equations_ = eq;
     RefreshPanel();

@@ -63,6 +63,13 @@ public:
     Commands& commands() { return *commands_; }
     const graphs::GraphChoices& graphChoices() const { return graphs_; }
 
+    // Commits the coefficient box that holds the focus, as leaving it would: a command that
+    // reads or replaces the equations must not miss, or later get, what the user typed.
+    void CommitTyping();
+
+    // The part of the window that shows graph g (0 or 1) with its range and title labels.
+    QRect GraphArea(int g) const;
+
     // Takes equations from outside the editor (a file, an example): they replace the whole
     // set, the editor shows them and the motion is recomputed as "Přepočítej" does.
     void SetEquations(const model::Equations& eq);
