@@ -73,10 +73,17 @@ public:
         case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
         case QEvent::ContextMenu: {
             auto* widget = qobject_cast<QWidget*>(watched);
             return widget && widget->window() == &window_;
+        }
+        case QEvent::ShortcutOverride: {
+            // Taken as a key of the widget's own, so that no shortcut of the window fires;
+            // the key itself is then held back as above.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget || widget->window() != &window_) return false;
+            event->accept();
+            return true;
         }
         default:
             return false;

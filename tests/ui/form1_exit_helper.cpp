@@ -2,15 +2,21 @@
 // running pending events: "konec" and "close" from a loop that runs them the way playback
 // does, "start-konec" and "start-close" from inside a real playback begun by "Start", a few
 // steps into it. The program must end there with code 0; if the loop or the playback ever
-// gets control back it says so and exits 3.
+// gets control back it says so and exits 3. "start-message-close", "start-dialog-close" and
+// "start-help-close" first open a message, the file dialog or the help window from inside the
+// playback and close the window while it is open.
 
+#include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/program_style.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -33,9 +39,37 @@ void End(Form1& form, bool byClosing) {
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
 }
 
+// Opens what mode names from inside the running playback and, once it shows, closes the
+// window under it.
+void OpenThenClose(Form1& form, std::string_view mode) {
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [&form, poll] {
+        QDialog* open = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+                open = dialog;
+        }
+        if (open == nullptr) return;
+        poll->stop();
+        // A close that the window system sends is dropped for a window a modal dialog blocks.
+        if (QGuiApplication::modalWindow()) Say("window blocked by a modal dialog");
+        if (form.playback().bRunning) Say("loop running");
+        End(form, true);
+    });
+    poll->start(10);
+    if (mode.starts_with("start-message"))
+        form.commands().OpenEquations(QStringLiteral("/není/tu/rovnice.pohyb"));
+    else if (mode.starts_with("start-dialog"))
+        form.commands().openAction()->trigger();
+    else
+        form.commands().helpAction()->trigger();
+    Say("dialog closed");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     PrepareApplication();
     Form1 form;
@@ -43,17 +77,24 @@ int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
     const bool byClosing = mode.ends_with("close");
     const bool duringPlayback = mode.starts_with("start-");
+    const bool dialogFirst = mode.starts_with("start-message") ||
+                             mode.starts_with("start-dialog") || mode.starts_with("start-help");
 
     if (duringPlayback) {
         // A few steps in, the end is queued; the playback's own processing of pending events
         // runs it.
         auto* scroll = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
         QObject::connect(&form, &Form1::controlEvent, &form,
-                         [&form, scroll, byClosing](const QString& control, ControlEvent event) {
+                         [&form, scroll, byClosing, dialogFirst, mode](const QString& control,
+                                                                       ControlEvent event) {
                              if (control != scroll->objectName() || event != ControlEvent::Change ||
                                  scroll->value() != 5)
                                  return;
-                             QTimer::singleShot(0, &form, [&form, byClosing] {
+                             QTimer::singleShot(0, &form, [&form, byClosing, dialogFirst, mode] {
+                                 if (dialogFirst) {
+                                     OpenThenClose(form, mode);
+                                     return;
+                                 }
                                  if (form.playback().bRunning) Say("loop running");
                                  End(form, byClosing);
                              });

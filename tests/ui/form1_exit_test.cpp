@@ -1,5 +1,6 @@
 // "Konec" and closing the window end the program at once with code 0, also from inside a
-// handler that is running pending events and from inside a playback.
+// handler that is running pending events, from inside a playback, and while a message, a
+// file dialog or the help window opened during a playback is open.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,10 +26,14 @@ TEST_P(Ending, EndsTheProgramAtOnceFromInsideANestedLoop) {
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(out.contains(QStringLiteral("loop running"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("loop returned"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("dialog closed"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("window blocked"))) << out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, Ending,
-                         ::testing::Values("konec", "close", "start-konec", "start-close"),
+                         ::testing::Values("konec", "close", "start-konec", "start-close",
+                                           "start-message-close", "start-dialog-close",
+                                           "start-help-close"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
