@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +258,9 @@ class WindowCommands : public LoadedForm {
 public:
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);
+        // Settings of their own: CTest runs other tests that remember folders at the same time.
+        ASSERT_TRUE(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         LoadedForm::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(dir.isValid());
@@ -403,6 +407,7 @@ public:
         EXPECT_TRUE(EditorShows(eq));
     }
 
+    QTemporaryDir settingsDir;
     QTemporaryDir dir;
     QString answer;                  // what the next file dialog answers; empty: cancelled
     std::vector<Asked> asked;        // every file dialog that would have opened
