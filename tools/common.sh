@@ -30,9 +30,13 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
+# build [FOLDER [CMAKE_OPTION...]]: the Release build in $BUILD_DIR, or another folder
+# configured with options of its own (given again each time, so a changed option holds).
 build() {
-    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    local dir=${1:-$BUILD_DIR}
+    [ $# -eq 0 ] || shift
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+        cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     fi
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)" -- --no-print-directory >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" -- --no-print-directory >/dev/null
 }

@@ -4,7 +4,8 @@
 // steps into it. The program must end there with code 0; if the loop or the playback ever
 // gets control back it says so and exits 3. "start-message-close", "start-dialog-close" and
 // "start-help-close" first open a message, the file dialog or the help window from inside the
-// playback and close the window while it is open.
+// playback and close the window while it is open. Modes with "drag" end the program while
+// the left button is held down in the spatial view, a few turning steps into the drag.
 
 #include "ui/commands.h"
 #include "ui/form1.h"
@@ -37,6 +38,15 @@ void End(Form1& form, bool byClosing) {
         form.windowHandle()->close();
     else
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+}
+
+void StartDrag(Form1& form) {
+    auto* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+    const QPoint centre = picture->rect().center();
+    QTest::mousePress(picture, Qt::LeftButton, {}, centre);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(picture, centre + QPoint(7 * step, 3 * step));
+    Say("dragging");
 }
 
 // Opens what mode names from inside the running playback and, once it shows, closes the
@@ -77,6 +87,7 @@ int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
     const bool byClosing = mode.ends_with("close");
     const bool duringPlayback = mode.starts_with("start-");
+    const bool duringDrag = mode.find("drag-") != std::string_view::npos;
     const bool dialogFirst = mode.starts_with("start-message") ||
                              mode.starts_with("start-dialog") || mode.starts_with("start-help");
 
@@ -85,19 +96,22 @@ int main(int argc, char** argv) {
         // runs it.
         auto* scroll = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
         QObject::connect(&form, &Form1::controlEvent, &form,
-                         [&form, scroll, byClosing, dialogFirst, mode](const QString& control,
-                                                                       ControlEvent event) {
+                         [&form, scroll, byClosing, dialogFirst, duringDrag,
+                          mode](const QString& control, ControlEvent event) {
                              if (control != scroll->objectName() || event != ControlEvent::Change ||
                                  scroll->value() != 5)
                                  return;
-                             QTimer::singleShot(0, &form, [&form, byClosing, dialogFirst, mode] {
-                                 if (dialogFirst) {
-                                     OpenThenClose(form, mode);
-                                     return;
-                                 }
-                                 if (form.playback().bRunning) Say("loop running");
-                                 End(form, byClosing);
-                             });
+                             QTimer::singleShot(0, &form,
+                                                [&form, byClosing, dialogFirst, duringDrag, mode] {
+                                                    if (dialogFirst) {
+                                                        OpenThenClose(form, mode);
+                                                        return;
+                                                    }
+                                                    if (duringDrag) StartDrag(form);
+                                                    if (form.playback().bRunning)
+                                                        Say("loop running");
+                                                    End(form, byClosing);
+                                                });
                          });
         QTimer::singleShot(0, &form, [&form] {
             QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")),
@@ -108,8 +122,11 @@ int main(int argc, char** argv) {
         return QApplication::exec();
     }
 
-    QTimer::singleShot(0, &form, [&form, byClosing] {
-        QTimer::singleShot(0, &form, [&form, byClosing] { End(form, byClosing); });
+    QTimer::singleShot(0, &form, [&form, byClosing, duringDrag] {
+        QTimer::singleShot(0, &form, [&form, byClosing, duringDrag] {
+            if (duringDrag) StartDrag(form);
+            End(form, byClosing);
+        });
         Say("loop running");
         for (QDeadlineTimer deadline(5000); !deadline.hasExpired();)
             Form1::DoEvents();

@@ -1,6 +1,6 @@
 // "Konec" and closing the window end the program at once with code 0, also from inside a
-// handler that is running pending events, from inside a playback, and while a message, a
-// file dialog or the help window opened during a playback is open.
+// handler that is running pending events, from inside a playback, while a message, a file
+// dialog or the help window opened during a playback is open, and in the middle of a drag.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,12 +29,16 @@ TEST_P(Ending, EndsTheProgramAtOnceFromInsideANestedLoop) {
     EXPECT_FALSE(out.contains(QStringLiteral("loop returned"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("dialog closed"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("window blocked"))) << out.toStdString();
+    if (std::string_view(GetParam()).find("drag") != std::string_view::npos) {
+        EXPECT_TRUE(out.contains(QStringLiteral("dragging"))) << out.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, Ending,
                          ::testing::Values("konec", "close", "start-konec", "start-close",
                                            "start-message-close", "start-dialog-close",
-                                           "start-help-close"),
+                                           "start-help-close", "drag-konec", "drag-close",
+                                           "start-drag-konec", "start-drag-close"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
