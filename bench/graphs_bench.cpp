@@ -26,7 +26,7 @@ struct Helix {
 
 void BM_BuildGraphData(benchmark::State& state) {
     Helix h;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         graphs::GraphLabels labels = graphs::BuildGraphData(*h.gc, *h.tab, h.picture2, h.picture3);
         benchmark::DoNotOptimize(labels);
         benchmark::ClobberMemory();
@@ -39,7 +39,7 @@ void BM_DrawGraphs(benchmark::State& state) {
     Helix h;
     graphs::BuildGraphData(*h.gc, *h.tab, h.picture2, h.picture3);
     int16_t cur = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         h.picture2.ForgetPrimitives();
         h.picture3.ForgetPrimitives();
         graphs::DrawGraphs(*h.gc, *h.tab, cur, h.picture2, h.picture3);

@@ -8,9 +8,11 @@ namespace {
 model::Equations AllFactorsOn() {
     model::Equations eq;
     for (int16_t j = 0; j < model::CoordCount; ++j) {
-        const float s = 1.0f + 0.25f * j;
-        eq.Coef[j] = {0.01f * s, -0.2f, 1.5f * s, 2.0f, 1.2f,       0.7f * s, 0.3f,
-                      0.9f,      1.1f,  -0.4f,    1.0f, -0.05f * s, 0.02f,    -0.03f};
+        const double s = 1.0 + 0.25 * j;
+        const auto scaled = [s](float c) { return static_cast<float>(c * s); };
+        eq.Coef[j] = {scaled(0.01f), -0.2f,          scaled(1.5f), 2.0f,  1.2f,
+                      scaled(0.7f),  0.3f,           0.9f,         1.1f,  -0.4f,
+                      1.0f,          scaled(-0.05f), 0.02f,        -0.03f};
         eq.bFactorOn[j].fill(model::FlagOn);
     }
     return eq;
@@ -18,7 +20,7 @@ model::Equations AllFactorsOn() {
 
 void Recompute(benchmark::State& state, const model::Equations& eq) {
     auto tab = model::AllocateMotionTables();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         model::ComputeMotion(eq, *tab);
         benchmark::DoNotOptimize(tab->ArcTab.data());
         benchmark::ClobberMemory();

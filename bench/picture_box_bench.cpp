@@ -129,7 +129,7 @@ void SetUpBox(PictureBox& box) {
 void DrawFrames(benchmark::State& state, double zoom) {
     PictureBox box;
     SetUpBox(box);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         DrawFrame(box, zoom);
         benchmark::DoNotOptimize(box.BackingImage().constBits());
     }
@@ -145,7 +145,7 @@ void DrawSceneSteps(benchmark::State& state, Base base) {
     SetUpBox(box);
     std::uint64_t key = 1;
     int sample = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         box.Cls();
         if (base != Base::Plain) box.BeginBase(base == Base::Changing ? ++key : key);
         DrawSceneBase(box);

@@ -59,7 +59,7 @@ ProbeRun RunProbe() {
 void BM_PlaybackPeakMemory(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     long peakKiB = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const ProbeRun run = RunProbe();
         if (!run.ok) {
             state.SkipWithError("playback_memory_probe failed or did not show every sample once");

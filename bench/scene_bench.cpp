@@ -65,7 +65,7 @@ void BM_DrawSceneFromScratch(benchmark::State& state) {
     SceneFixture f;
     const float phi = f.view.ViewPhi;
     int i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         f.view.ViewPhi = phi + static_cast<float>(++i % 2) * 0.01f;
         f.Draw(57);
     }
@@ -76,7 +76,7 @@ BENCHMARK(BM_DrawSceneFromScratch)->Unit(benchmark::kMillisecond);
 void BM_DrawSceneCursorStep(benchmark::State& state) {
     SceneFixture f;
     int16_t sample = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         sample = static_cast<int16_t>((sample + 1) % (model::SampleMax + 1));
         f.Draw(sample);
     }
@@ -98,7 +98,7 @@ void BM_DrawGraphsCursorStep(benchmark::State& state) {
         box->resize(285, 133);
     graphs::BuildGraphData(choices, *tables, picture2, picture3);
     int16_t sample = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         sample = static_cast<int16_t>((sample + 1) % (model::SampleMax + 1));
         graphs::DrawGraphs(choices, *tables, sample, picture2, picture3);
         benchmark::DoNotOptimize(picture2.BackingImage().constBits());
@@ -139,7 +139,7 @@ void BM_WindowDragStep(benchmark::State& state) {
     WindowFixture f;
     SendMouse(f.picture, QEvent::MouseButtonPress, {150, 250}, Qt::LeftButton, Qt::LeftButton);
     int i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ++i;
         const QPointF at(150 + i % 20, 250 + i % 7);
         SendMouse(f.picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
@@ -154,7 +154,7 @@ void BM_WindowCursorStep(benchmark::State& state) {
     WindowFixture f;
     auto* scroll = f.form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
     int value = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         value = (value + 1) % (model::SampleMax + 1);
         scroll->setValue(value);
         f.Finish();
@@ -197,7 +197,7 @@ void Recompute(benchmark::State& state, bool everyFactor) {
     f.form.findChild<QRadioButton*>(QStringLiteral("Option7"))->setChecked(true);
     auto* recompute = f.form.findChild<QPushButton*>(QStringLiteral("Command4"));
     int i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         Commit(f.form, QStringLiteral("Text6"),
                ++i % 2 ? QStringLiteral("0.5") : QStringLiteral("0.6"));

@@ -20,7 +20,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     char probe[] = STARTUP_PROBE;
     char* const args[] = {probe, nullptr};
     long peakKiB = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         if (posix_spawn(&pid, probe, nullptr, nullptr, args, environ) != 0) {

@@ -109,7 +109,7 @@ int Fail(QString message) {
 QByteArray MotionCsv(const model::MotionTables& tab, const QLocale& locale) {
     const Style style = StyleOf(locale);
     QByteArray out;
-    out.reserve(model::SampleCount * ColumnCount * 16);
+    out.reserve(qsizetype{model::SampleCount} * ColumnCount * 16);
     for (int k = 0; k < ColumnCount; ++k) {
         if (k > 0) out.append(style.separator);
         out.append(ColumnNames[k]);

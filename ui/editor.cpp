@@ -51,11 +51,12 @@ int16_t CoefficientOf(int16_t textBox) {
 }
 
 int16_t FactorOf(int16_t checkBox) {
-    return checkBox >= 8 && checkBox <= 11 ? static_cast<int16_t>(checkBox - 8) : -1;
+    return checkBox >= 8 && checkBox <= 11 ? static_cast<int16_t>(checkBox - 8) : int16_t{-1};
 }
 
 int16_t CoordinateOf(int16_t optionButton) {
-    return optionButton >= 5 && optionButton <= 7 ? static_cast<int16_t>(optionButton - 5) : -1;
+    return optionButton >= 5 && optionButton <= 7 ? static_cast<int16_t>(optionButton - 5)
+                                                  : int16_t{-1};
 }
 
 void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord) {

@@ -16,7 +16,7 @@ struct EquationFileResult {
 };
 
 // Files larger than this are refused unread.
-constexpr qsizetype EquationFileMaxBytes = 64 * 1024;
+constexpr qsizetype EquationFileMaxBytes = qsizetype{64} * 1024;
 
 // Nothing is taken from a file that fails any check: size, JSON, format and version, exactly
 // the expected fields at every level, 14 numbers within -100..100 and 4 booleans per

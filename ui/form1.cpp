@@ -118,7 +118,9 @@ public:
     double Now() override { return static_cast<double>(timer_.nsecsElapsed()) * 1e-9; }
     void WaitUntil(double t) override {
         Form1::DoEvents();
-        for (double left = t - Now(); left > 0.0; left = t - Now()) {
+        for (;;) {
+            const double left = t - Now();
+            if (!(left > 0.0)) break; // a NaN target waits no more than a past one
             QEventLoop wait;
             const int ms = static_cast<int>(std::ceil(left * 1e3));
             QTimer::singleShot(ms, Qt::PreciseTimer, &wait, &QEventLoop::quit);

@@ -457,7 +457,11 @@ TEST_F(GraphsTest, NoNonFiniteValueEverReachesASurface) {
          [](GraphsTest& t) {
              for (int j = 0; j <= SampleMax; j += 7) {
                  t.tab->bOutOfRangeTab[j] = Flagged;
-                 t.tab->PosTab[0][j] = (j % 2) ? Inf : NaN;
+                 // Not a conditional: clang-tidy 14 takes infinity there for a narrowing.
+                 if (j % 2)
+                     t.tab->PosTab[0][j] = Inf;
+                 else
+                     t.tab->PosTab[0][j] = NaN;
              }
          }},
         {"non-finite values the model failed to flag",

@@ -303,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(, MotionOnOrdinaryInput, testing::ValuesIn(cases::Ordin
 
 std::vector<cases::Named> GenericEquations() {
     std::vector<cases::Named> table;
+    table.reserve(3 + 2);
     for (int v = 0; v < 3; ++v)
         table.push_back({"EveryFactorOn" + std::to_string(v), cases::EveryFactorOn(v)});
     cases::RandomEquations random(77u);

@@ -287,7 +287,7 @@ public:
 
     // The help window keeps the command that opened it until it is closed: once it shows,
     // meanwhile runs and Esc closes it. helpShown tells whether it came.
-    void CloseHelpOnceShown(std::function<void()> meanwhile = {}) {
+    void CloseHelpOnceShown(const std::function<void()>& meanwhile = {}) {
         helpShown = false;
         auto* timer = new QTimer(&form);
         timer->setInterval(5);
@@ -729,7 +729,9 @@ const BadFile BadFiles[] = {
                                 QJsonValue(QJsonValue::Undefined))));
      }},
     {"TooLarge",
-     [](const QString& path) { Write(path, Bytes(Valid()) + QByteArray(70 * 1024, ' ')); }},
+     [](const QString& path) {
+         Write(path, Bytes(Valid()) + QByteArray(qsizetype{70} * 1024, ' '));
+     }},
 };
 
 class OpeningABadFile : public WindowCommands, public testing::WithParamInterface<BadFile> {};

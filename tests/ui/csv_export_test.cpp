@@ -140,7 +140,7 @@ void ExpectReadsBackExactly(const QByteArray& csv, const model::MotionTables& ta
     const std::vector<QStringList> cells = Cells(csv, separator);
     ASSERT_EQ(cells.size(), static_cast<size_t>(model::SampleCount + 1));
     for (int i = 0; i < model::SampleCount; ++i) {
-        const QStringList& line = cells[static_cast<size_t>(i + 1)];
+        const QStringList& line = cells[static_cast<size_t>(i) + 1];
         ASSERT_EQ(line.size(), ColumnCount) << "sample " << i;
         const std::vector<std::optional<float>> expected = ExpectedRow(tab, i);
         for (int k = 0; k < ColumnCount; ++k) {
@@ -226,7 +226,7 @@ TEST(MotionCsvTest, OutOfRangeSampleKeepsOnlyItsTime) {
     const std::vector<QStringList> cells = Cells(MotionCsv(*tab, Czech()), QLatin1Char(';'));
     int outOfRange = 0;
     for (int i = 0; i < model::SampleCount; ++i) {
-        const QStringList& line = cells[static_cast<size_t>(i + 1)];
+        const QStringList& line = cells[static_cast<size_t>(i) + 1];
         ASSERT_EQ(line.size(), ColumnCount);
         if (tab->bOutOfRangeTab[i] == 0) continue;
         ++outOfRange;
@@ -246,7 +246,7 @@ TEST(MotionCsvTest, TangentialAccelerationIsSignedAndRadiusEmptyWithoutCurvature
     ASSERT_EQ(tab->RadiusTab[model::SampleMax], 0.0f);
     const std::vector<QStringList> cells = Cells(MotionCsv(*tab, QLocale::c()), QLatin1Char(','));
     for (int i = 0; i < model::SampleCount; ++i) {
-        const QStringList& line = cells[static_cast<size_t>(i + 1)];
+        const QStringList& line = cells[static_cast<size_t>(i) + 1];
         ASSERT_EQ(line.size(), ColumnCount);
         const bool moving = i < model::SampleMax;
         EXPECT_EQ(line[12], moving ? QStringLiteral("-2") : QStringLiteral("0")) << i;
@@ -259,7 +259,7 @@ TEST(MotionCsvTest, HelixHasNoTangentialAndAConstantNormalAcceleration) {
     const std::unique_ptr<model::MotionTables> tab = Computed(Helix());
     const std::vector<QStringList> cells = Cells(MotionCsv(*tab, QLocale::c()), QLatin1Char(','));
     for (int i = 0; i < model::SampleCount; ++i) {
-        const QStringList& line = cells[static_cast<size_t>(i + 1)];
+        const QStringList& line = cells[static_cast<size_t>(i) + 1];
         ASSERT_EQ(line.size(), ColumnCount);
         EXPECT_NEAR(line[12].toDouble(), 0.0, 1e-2) << i;
         EXPECT_NEAR(line[13].toDouble(), 8.0, 1e-2) << i;

@@ -403,6 +403,7 @@ TEST_P(RecomputingFrom, AnyStateShowsSampleZeroOfTheNewMotionPaused) {
     steps = clock.step;
     Click("Command2");
     const int first = c.duringRun ? 1 : 0;
+    EXPECT_EQ(clock.step - steps, model::SampleMax + 1 - first) << "one step per sample shown";
     EXPECT_EQ(Runs(shown), Runs(Samples(first, model::SampleMax)));
     EXPECT_EQ(Runs(changes), Runs(Samples(1, model::SampleMax)));
     EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();

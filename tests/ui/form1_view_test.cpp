@@ -83,7 +83,8 @@ protected:
         const qreal ratio = image.devicePixelRatio();
         for (int dy = -4; dy <= 4; ++dy)
             for (int dx = -4; dx <= 4; ++dx) {
-                const QPoint p((at.x() + dx) * ratio, (at.y() + dy) * ratio);
+                const QPoint p(static_cast<int>((at.x() + dx) * ratio),
+                               static_cast<int>((at.y() + dy) * ratio));
                 if (image.valid(p) && image.pixel(p) != qRgb(255, 255, 255)) return true;
             }
         return false;

@@ -587,8 +587,12 @@ TEST_P(LargeCircle, ArcFollowsTheCircleAndFillCoversTheDisc) {
         EXPECT_TRUE(Inside(p, near)) << p.x << ", " << p.y;
 
     int checked = 0;
-    for (double x = Area.left; x <= Area.right; x += 10.0) {
-        for (double y = Area.top; y <= Area.bottom; y += 10.0) {
+    const int across = static_cast<int>((Area.right - Area.left) / 10.0);
+    const int down = static_cast<int>((Area.bottom - Area.top) / 10.0);
+    for (int i = 0; i <= across; ++i) {
+        for (int k = 0; k <= down; ++k) {
+            const double x = Area.left + 10.0 * i;
+            const double y = Area.top + 10.0 * k;
             const double d = std::hypot(x - c.x, y - c.y) - r;
             if (std::fabs(d) < 0.5) continue; // on the outline, which the pen draws
             EXPECT_EQ(InPolygon({x, y}, plan.fill), d < 0.0) << x << ", " << y;
