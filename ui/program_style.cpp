@@ -19,10 +19,25 @@ constexpr int IndicatorSpacing = 4;
 constexpr int CaptionIndent = 8;
 constexpr int CaptionGap = 2;
 
+// The Windows style's scroll bars with a thumb at least as long as the bar is high: a short
+// bar over a long range keeps a thumb that is easy to catch.
+class ClassicScrollBars : public QProxyStyle {
+public:
+    ClassicScrollBars()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin) metric = PM_ScrollBarExtent;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 } // namespace
 
 ProgramStyle::ProgramStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    , classic_(std::make_unique<ClassicScrollBars>()) {}
 
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
@@ -35,6 +50,9 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
         return IndicatorSpacing;
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
+        return classic_->pixelMetric(metric, option, widget);
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -56,6 +74,8 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 
 QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                    SubControl subControl, const QWidget* widget) const {
+    if (control == CC_ScrollBar)
+        return classic_->subControlRect(control, option, subControl, widget);
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || box == nullptr)
         return QProxyStyle::subControlRect(control, option, subControl, widget);
@@ -72,6 +92,10 @@ QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionCom
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
+    if (control == CC_ScrollBar) {
+        classic_->drawComplexControl(control, option, painter, widget);
+        return;
+    }
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || box == nullptr) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -85,6 +109,15 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     painter->restore();
     drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
                  box->palette, (box->state & State_Enabled) != 0, box->text, QPalette::WindowText);
+}
+
+QStyle::SubControl ProgramStyle::hitTestComplexControl(ComplexControl control,
+                                                       const QStyleOptionComplex* option,
+                                                       const QPoint& pos,
+                                                       const QWidget* widget) const {
+    if (control == CC_ScrollBar)
+        return classic_->hitTestComplexControl(control, option, pos, widget);
+    return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
 }
 
 void PrepareApplication() {

@@ -2,9 +2,13 @@
 // The look the window is laid out for: the Fusion style with its own light palette, whatever
 // the desktop prefers, so that the fixed places and font sizes hold everywhere. Indicators
 // fit the 13-px check boxes and option buttons, and a frame's edge runs through the middle
-// of its caption, leaving room for controls placed just below the caption.
+// of its caption, leaving room for controls placed just below the caption. Scroll bars are
+// the classic ones, drawn and measured by the Windows style: Fusion fills their gradients
+// through Qt's painting threads, which made each step of the time cursor a quarter slower.
 
 #include <QProxyStyle>
+
+#include <memory>
 
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
@@ -20,6 +24,12 @@ public:
                          SubControl subControl, const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     const QPoint& pos,
+                                     const QWidget* widget = nullptr) const override;
+
+private:
+    std::unique_ptr<QStyle> classic_;
 };
 
 // Installs ProgramStyle and its palette on the running QApplication; call before the window
