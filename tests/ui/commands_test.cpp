@@ -46,7 +46,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -63,45 +62,6 @@ struct Asked {
     QString name;
 };
 
-// Processes pending events as a real wait does, jumps to the time asked for, and acts at a
-// chosen step the way the user would.
-class FakeClock : public PlaybackClock {
-public:
-    double Now() override { return now; }
-    void WaitUntil(double t) override {
-        ++step;
-        if (auto it = at.find(step); it != at.end()) {
-            const std::function<void()> act = std::move(it->second);
-            at.erase(it);
-            act();
-        }
-        Form1::DoEvents();
-        now = std::max(now, t);
-    }
-
-    double now = 0.0;
-    int step = 0;
-    std::map<int, std::function<void()>> at; // by step number
-};
-
-// What tells the playback state apart on the window.
-struct Seen {
-    QString caption; // of Command2
-    int16_t bRunning;
-    int16_t CurSample;
-    int scroll;
-    QString time; // Label48
-
-    bool operator==(const Seen&) const = default;
-};
-
-void PrintTo(const Seen& s, std::ostream* out) {
-    *out << '{' << s.caption.toStdString() << ", bRunning " << s.bRunning << ", CurSample "
-         << s.CurSample << ", scroll " << s.scroll << ", Label48 " << s.time.toStdString() << '}';
-}
-
-const QString Stop = QStringLiteral("Stop");
-const QString Continue = QStringLiteral("Pokračuj");
 const Seen IdleAtEnd{Stop, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
 // What "Přepočítej" leaves, also when it ends a run.
 const Seen Recomputed{Continue, 0, 0, 0, QStringLiteral("0.00")};
@@ -327,11 +287,7 @@ public:
         if (QAction* action = ActionOf(*menu, caption)) action->trigger();
     }
 
-    Seen State() {
-        const Playback& p = form.playback();
-        return {Get<QPushButton>("Command2")->text(), p.bRunning, p.CurSample,
-                Get<QScrollBar>("HScroll1")->value(), Get<QLabel>("Label48")->text()};
-    }
+    Seen State() { return SeenOn(form); }
 
     // The editor rows of every coordinate show the equations, switched-off rows empty.
     testing::AssertionResult EditorShows(const model::Equations& eq) {
@@ -1042,7 +998,7 @@ public:
     // Acts at the n-th step from now, inside that step's wait.
     void AtStep(int n, std::function<void()> act) { clock.at[clock.step + n] = std::move(act); }
 
-    FakeClock clock;
+    StepClock clock;
 };
 
 TEST_F(DuringPlayback, OpeningAFileStopsTheRunAsRecomputeDoes) {

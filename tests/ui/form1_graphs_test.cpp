@@ -17,15 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <string>
 
 namespace {
@@ -150,30 +146,6 @@ AxisRange ExpectedAxis(const model::ScalarTab& s, const model::FlagTab& outOfRan
     return {};
 }
 
-QRect ComboArrow(const QComboBox& combo) {
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.editable = combo.isEditable();
-    option.subControls = QStyle::SC_All;
-    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow,
-                                         &combo);
-}
-
-QRect ScrollPart(const QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-}
-
 // The grey of the cross-hair (128, 128, 128), also where it lies over the green zero line;
 // the green line alone, the dark red marker and white do not count.
 bool CursorGrey(QRgb c) {
@@ -181,26 +153,6 @@ bool CursorGrey(QRgb c) {
     const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
     return hi - lo <= 40 && hi <= 200;
 }
-
-// Playback's clock without waiting; acts at a chosen step as the user would.
-class InstantClock : public PlaybackClock {
-public:
-    double Now() override { return now; }
-    void WaitUntil(double t) override {
-        ++step;
-        if (auto it = at.find(step); it != at.end()) {
-            const std::function<void()> act = std::move(it->second);
-            at.erase(it);
-            act();
-        }
-        Form1::DoEvents();
-        now = std::max(now, t);
-    }
-
-    double now = 0.0;
-    int step = 0;
-    std::map<int, std::function<void()>> at;
-};
 
 class GraphWindow : public LoadedForm {
 public:
@@ -621,7 +573,7 @@ TEST_F(GraphWindow, CrossHairPassesThroughTheFirstAndTheLastPoint) {
 }
 
 TEST_F(GraphWindow, AfterAStopAPickDrawsTheCrossHairOnTheSampleShown) {
-    InstantClock clock;
+    StepClock clock;
     form.SetPlaybackClock(&clock);
     // Step n shows sample n - 1.
     clock.at[6] = [this] { Click(QStringLiteral("Command2")); };

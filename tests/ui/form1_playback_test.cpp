@@ -14,42 +14,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-class FakeClock : public PlaybackClock {
-public:
-    double Now() override { return now; }
-    void WaitUntil(double t) override {
-        ++step;
-        targets.push_back(t);
-        if (onStep) onStep();
-        if (auto it = at.find(step); it != at.end()) {
-            const std::function<void()> act = std::move(it->second);
-            at.erase(it);
-            act();
-        }
-        Form1::DoEvents();
-        now = std::max(now, t);
-    }
-
-    double now = 0.0;
-    int step = 0; // waits so far, over all runs
-    std::vector<double> targets;
-    std::function<void()> onStep;
-    std::map<int, std::function<void()>> at; // by step number
-};
 
 std::vector<int> Samples(int first, int last) {
     std::vector<int> samples;
@@ -93,40 +68,6 @@ QString Fixed2(float value) {
     return value < 0 && hundredths != 0 ? QLatin1Char('-') + text : text;
 }
 
-QRect ScrollPart(const QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-}
-
-// What tells the playback state apart on the window.
-struct Seen {
-    QString caption; // of Command2
-    int16_t bRunning;
-    int16_t CurSample;
-    int scroll;
-    QString time; // Label48
-
-    bool operator==(const Seen&) const = default;
-};
-
-void PrintTo(const Seen& s, std::ostream* out) {
-    *out << '{' << s.caption.toStdString() << ", bRunning " << s.bRunning << ", CurSample "
-         << s.CurSample << ", scroll " << s.scroll << ", Label48 " << s.time.toStdString() << '}';
-}
-
-const QString Stop = QStringLiteral("Stop");
-const QString Continue = QStringLiteral("Pokračuj");
-
 const Seen IdleAtEnd{Stop, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
 const Seen PausedAtEnd{Continue, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
 
@@ -160,11 +101,7 @@ public:
         clicks.clear();
     }
 
-    Seen State() {
-        const Playback& p = form.playback();
-        return {Get<QPushButton>("Command2")->text(), p.bRunning, p.CurSample, bar->value(),
-                Get<QLabel>("Label48")->text()};
-    }
+    Seen State() { return SeenOn(form); }
 
     QStringList PanelTexts() {
         QStringList texts;
@@ -193,7 +130,7 @@ public:
                                             "Label15", "Label16", "Label56", "Label59",
                                             "Label58", "Label57", "Label64"};
 
-    FakeClock clock;
+    StepClock clock;
     QScrollBar* bar = nullptr;
     std::vector<int> shown;   // the sample on screen at each step's wait
     std::vector<int> changes; // the scroll bar's value at each Change

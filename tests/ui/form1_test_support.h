@@ -2,14 +2,23 @@
 // Shared by the window tests: a loaded Form1 and access to its controls by name.
 
 #include "ui/form1.h"
+#include "ui/playback.h"
 
 #include <QRect>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <ostream>
+#include <vector>
+
+class QComboBox;
+class QScrollBar;
 
 // Readable strings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -39,3 +48,37 @@ public:
 protected:
     Form1 form;
 };
+
+// Where a part of a scroll bar or a chooser's arrow lies, as the style draws it.
+QRect ScrollPart(const QScrollBar& bar, QStyle::SubControl part);
+QRect ComboArrow(const QComboBox& combo);
+
+// Playback's clock without waiting: processes pending events as a real wait does, jumps to the
+// time asked for, and acts at a chosen step the way the user would.
+class StepClock : public PlaybackClock {
+public:
+    double Now() override { return now; }
+    void WaitUntil(double t) override;
+
+    double now = 0.0;
+    int step = 0; // waits so far, over all runs
+    std::vector<double> targets;
+    std::function<void()> onStep;
+    std::map<int, std::function<void()>> at; // by step number
+};
+
+// What tells the playback state apart on the window.
+struct Seen {
+    QString caption; // of Command2
+    int16_t bRunning;
+    int16_t CurSample;
+    int scroll;
+    QString time; // Label48
+
+    bool operator==(const Seen&) const = default;
+};
+void PrintTo(const Seen& s, std::ostream* out);
+Seen SeenOn(const Form1& form);
+
+inline const QString Stop = QStringLiteral("Stop");
+inline const QString Continue = QStringLiteral("Pokračuj");
