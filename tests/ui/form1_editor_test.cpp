@@ -285,16 +285,6 @@ TEST_F(Editing, EditsChangeNothingShownUntilRecompute) {
     EXPECT_FALSE(Get<PictureBox>("Picture1")->BackingImage() == scene);
 }
 
-// The window built under a locale whose decimal separator is a comma.
-class CzechLocale {
-public:
-    CzechLocale() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
-    ~CzechLocale() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
-
 class EditingInCzech : private CzechLocale, public Editing {};
 
 TEST_F(EditingInCzech, NumbersShowWithAComma) {

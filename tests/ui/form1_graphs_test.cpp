@@ -727,16 +727,6 @@ TEST_F(GraphWindow, RangeTooWideForACoordinateSystemShowsTheWindowAroundZero) {
     EXPECT_FLOAT_EQ(Picture(0)->ScaleHeight(), -11.0f);
 }
 
-// The window built under a locale whose decimal separator is a comma.
-class CzechLocale {
-public:
-    CzechLocale() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
-    ~CzechLocale() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
-
 class GraphsInCzech : private CzechLocale, public GraphWindow {};
 
 TEST_F(GraphsInCzech, LabelsAndReadOutUseAComma) {

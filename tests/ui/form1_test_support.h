@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 #include "ui/playback.h"
 
+#include <QLocale>
 #include <QRect>
 #include <QString>
 #include <QStyle>
@@ -47,6 +48,16 @@ public:
 
 protected:
     Form1 form;
+};
+
+// A window built while this lives uses a locale whose decimal separator is a comma.
+class CzechLocale {
+public:
+    CzechLocale() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+    ~CzechLocale() { QLocale::setDefault(saved_); }
+
+private:
+    QLocale saved_;
 };
 
 // Where a part of a scroll bar or a chooser's arrow lies, as the style draws it.
