@@ -20,6 +20,16 @@ namespace {
 constexpr int Samples = 400;
 constexpr int ArcPoints = 100;
 
+// A vector with its tip and label.
+void Vector(PictureBox& box, float fromX, float fromY, float x, float y, int16_t colour) {
+    box.SetFillColour(colour);
+    box.Line(fromX, fromY, x, y, colour);
+    box.Circle(x, y, 0.4f, colour);
+    box.SetCurrentX(x + 2);
+    box.SetCurrentY(y + 2);
+    box.Print("v");
+}
+
 // A helix seen from the side at the given zoom: trajectory, two arcs, axes and vectors.
 void DrawFrame(PictureBox& box, double zoom) {
     box.Cls();
@@ -48,15 +58,10 @@ void DrawFrame(PictureBox& box, double zoom) {
         }
     }
     box.SetFillStyle(view::FillSolid);
+    box.SetPenWidth(2);
     for (int v = 0; v < 12; ++v) {
         const auto [x, y] = at(v * 30, 20.0);
-        box.SetPenWidth(2);
-        box.SetFillColour(static_cast<int16_t>(v + 1));
-        box.Line(x0, y0, x, y, static_cast<int16_t>(v + 1));
-        box.Circle(x, y, 0.4f, static_cast<int16_t>(v + 1));
-        box.SetCurrentX(x + 2);
-        box.SetCurrentY(y + 2);
-        box.Print("v");
+        Vector(box, x0, y0, x, y, static_cast<int16_t>(v + 1));
     }
     box.SetFillStyle(view::FillTransparent);
 }
@@ -105,12 +110,7 @@ void DrawSceneSample(PictureBox& box, int sample) {
     box.SetPenWidth(2);
     for (int v = 0; v < 12; ++v) {
         const auto [x, y] = Helix(t + v * 0.3, 30.0);
-        box.SetFillColour(static_cast<int16_t>(v + 1));
-        box.Line(px, py, x, y, static_cast<int16_t>(v + 1));
-        box.Circle(x, y, 0.4f, static_cast<int16_t>(v + 1));
-        box.SetCurrentX(x + 2);
-        box.SetCurrentY(y + 2);
-        box.Print("v");
+        Vector(box, px, py, x, y, static_cast<int16_t>(v + 1));
     }
     box.SetFillColour(12);
     box.Circle(px, py, 1.0f, 0);
