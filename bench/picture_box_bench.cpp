@@ -3,7 +3,7 @@
 // The scene-step cases split the frame as the scene does: a base of about 410 primitives
 // announced through BeginBase / EndBase, then about 80 for the current sample.
 
-#include "ui/picture_box.h"
+#include "window/picture_box.h"
 
 #include <QApplication>
 

@@ -5,8 +5,8 @@
 
 #include "first_frame.h"
 #include "model/motion.h"
-#include "ui/form1.h"
-#include "ui/program_style.h"
+#include "window/form1.h"
+#include "window/program_style.h"
 
 #include <QApplication>
 #include <QCheckBox>

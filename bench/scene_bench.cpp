@@ -5,10 +5,10 @@
 #include "graphs/graphs.h"
 #include "model/equations.h"
 #include "model/motion.h"
-#include "ui/form1.h"
-#include "ui/picture_box.h"
-#include "ui/program_style.h"
 #include "view/scene.h"
+#include "window/form1.h"
+#include "window/picture_box.h"
+#include "window/program_style.h"
 
 #include <QApplication>
 #include <QCheckBox>

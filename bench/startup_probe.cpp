@@ -2,8 +2,8 @@
 // the subject of startup_bench.
 
 #include "first_frame.h"
-#include "ui/form1.h"
-#include "ui/program_style.h"
+#include "window/form1.h"
+#include "window/program_style.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 // writer gives back bit for bit, or refuses the file with a message that names it; and
 // whatever singles the equations hold, the writer's file reads back as they were.
 
+#include "files/equation_file.h"
 #include "fuzz/fuzz_check.h"
 #include "model/equations.h"
-#include "ui/equation_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // and doubles made from its bytes as the panel and the read-out show them.
 
 #include "fuzz/fuzz_check.h"
-#include "ui/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cmath>
 #include <cstddef>

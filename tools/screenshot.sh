@@ -72,5 +72,5 @@ shoot() {
 }
 # xvfb-run is a POSIX shell script, which drops exported functions: the function goes as text.
 xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash -c "$(declare -f shoot)"'; shoot "$@"' shoot "$BUILD_DIR/ui/pohybovnik" "$OUT"
+    bash -c "$(declare -f shoot)"'; shoot "$@"' shoot "$BUILD_DIR/app/pohybovnik" "$OUT"
 echo "wrote $OUT"

@@ -2,7 +2,7 @@
 # Runs clang-tidy with the checks of .clang-tidy over the project's own sources and fails on
 # any finding.
 #
-#   tools/tidy.sh               model/, view/, graphs/ and ui/
+#   tools/tidy.sh               model/, view/, graphs/, numbers/, files/, window/ and app/
 #   tools/tidy.sh --all         those and tests/, bench/
 #   tools/tidy.sh PATH...       only these folders or files
 #
@@ -15,12 +15,12 @@ ensure_packages
 
 TIDY_DIR=${POHYBOVNIK_TIDY_DIR:-$ROOT/build-tidy}
 JOBS=${TIDY_JOBS:-$(nproc)}
-OWN='model|view|graphs|ui|tests|bench'
+OWN='model|view|graphs|numbers|files|window|app|tests|bench'
 
 scope=()
 for arg in "$@"; do
     case "$arg" in
-    --all) scope+=(model view graphs ui tests bench) ;;
+    --all) scope+=(model view graphs numbers files window app tests bench) ;;
     -h | --help)
         sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
@@ -35,7 +35,7 @@ for arg in "$@"; do
         ;;
     esac
 done
-[ ${#scope[@]} -gt 0 ] || scope=(model view graphs ui)
+[ ${#scope[@]} -gt 0 ] || scope=(model view graphs numbers files window app)
 
 if [ ! -f "$TIDY_DIR/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$TIDY_DIR" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -49,7 +49,7 @@ fi
 cmake --build "$TIDY_DIR" --target autogen --parallel "$JOBS" -- --no-print-directory >/dev/null
 
 # One command per source, without the generated ones (moc, uic, rcc live in the build folder);
-# of the model's two builds, the one without the sanitizer.
+# of any file built twice, the build without the sanitizer.
 pattern="^$ROOT/($(
     IFS='|'
     echo "${scope[*]}"
@@ -79,7 +79,7 @@ export -f tidy_one
 
 start=$SECONDS
 # The large window tests first, so the last few files do not run alone.
-printf '%s\n' "${files[@]}" | awk '{ print (/\/tests\/ui\// ? 0 : 1) "\t" $0 }' |
+printf '%s\n' "${files[@]}" | awk '{ print (/\/tests\/window\// ? 0 : 1) "\t" $0 }' |
     sort -s -k1,1n | cut -f2- | xargs -d '\n' -P "$JOBS" -n 1 \
     bash -c 'tidy_one "$1"' _
 

@@ -224,6 +224,6 @@ TEST_P(EquationsOnEveryInput, CoordinateDerivativesAgreeWithTheClosedForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EquationsOnEveryInput, testing::ValuesIn(cases::Ordinary()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace

@@ -383,6 +383,6 @@ INSTANTIATE_TEST_SUITE_P(
         PhysicsCase{"HarmonicOscillation", "Harmonické kmitání", HarmonicOscillation},
         PhysicsCase{"DampedOscillation", "Tlumené kmitání", DampedOscillation},
         PhysicsCase{"Lissajous", "Lissajousův obrazec", Lissajous}),
-    [](const testing::TestParamInfo<PhysicsCase>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<PhysicsCase>& test) { return test.param.label; });
 
 } // namespace

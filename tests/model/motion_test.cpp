@@ -161,9 +161,9 @@ TEST_P(SecondRun, ReplacesEveryCellButTheArcsOfSamplesWithoutCurvature) {
 INSTANTIATE_TEST_SUITE_P(, SecondRun,
                          testing::Combine(testing::ValuesIn(EarlierStates),
                                           testing::ValuesIn(LaterEquations)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "Then" +
-                                    std::get<1>(info.param).name;
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "Then" +
+                                    std::get<1>(test.param).name;
                          });
 
 // ---------------------------------------------------------------------------------------
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(, StraightMotion,
                          testing::Values(StraightCase{"Uniform", 0.0f, 1.0f, 0.0f, false},
                                          StraightCase{"UniformlyAccelerated", 1.0f, 0.0f, 2.0f,
                                                       true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(OsculatingArcs, KeepTheLastPositiveRadiusArcsThroughLaterRuns) {
     const Tables tab = Computed(cases::Helix());
@@ -299,7 +299,7 @@ TEST_P(MotionOnOrdinaryInput, EveryCellMatchesTheReferenceBitForBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MotionOnOrdinaryInput, testing::ValuesIn(cases::Ordinary()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 std::vector<cases::Named> GenericEquations() {
     std::vector<cases::Named> table;
@@ -369,7 +369,7 @@ TEST_P(FrameGeometry, AgreesWithTheCurvatureOfTheExactMotion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FrameGeometry, testing::ValuesIn(GenericEquations()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---------------------------------------------------------------------------------------
 // Values beyond the single range
@@ -509,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(, HugeRadius,
                          testing::Values(HugeRadiusCase{"Large", 1e-30f, true},
                                          HugeRadiusCase{"NearTheLargestSingle", 3.4e-39f, true},
                                          HugeRadiusCase{"BeyondTheLargestSingle", 1e-40f, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(OutOfRange, VelocityVanishingOneStepLaterLeavesTheTangentAndNoNormal) {
     // x = 0.5·t² − t_h·t has the velocity t − t_h, exactly 0 at t_h, the single that sample

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"nan_end", {10, 10}, {10, NaN}, std::nullopt},
         SegmentCase{"inf_end", {10, 10}, {Inf, 10}, std::nullopt},
         SegmentCase{"infinite_span", {-1e308, 10}, {1e308, 10}, std::nullopt}),
-    [](const testing::TestParamInfo<SegmentCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SegmentCase>& test) { return test.param.name; });
 
 // Both ends so far out that their difference swamps the view: whatever rounding does, the
 // result stays in the area and on the line as far as doubles can tell.
@@ -402,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
             "level_beside", {-1e20, -3.0000000000001}, {1e20, -3.0000000000001}, Area, false},
         ReferenceCase{"outside_far", {1e18, -1e18}, {2e18, 5e17}, StartupRect, false},
         ReferenceCase{"zoomed_far", {-1e30, 2000}, {1000.2505, 1999.999}, ZoomedRect, true}),
-    [](const testing::TestParamInfo<ReferenceCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReferenceCase>& test) { return test.param.name; });
 
 // The case reported from the view: a line drawn from its far end must show just as the same
 // line drawn from its near end, a good many pixels of it.
@@ -517,7 +517,7 @@ TEST_P(ClipSegmentSweep, MatchesExactClipWhicheverEndComesFirst) {
 INSTANTIATE_TEST_SUITE_P(Rects, ClipSegmentSweep,
                          testing::Values(SweepRect{"area", Area}, SweepRect{"startup", StartupRect},
                                          SweepRect{"zoomed", ZoomedRect}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct CircleCase {
     std::string name;
@@ -554,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CircleCase{"inf_centre", {150, -Inf}, 1.0, view::CirclePlan::Hidden},
                     CircleCase{"nan_radius", {150, 250}, NaN, view::CirclePlan::Hidden},
                     CircleCase{"inf_radius", {150, 250}, Inf, view::CirclePlan::Hidden}),
-    [](const testing::TestParamInfo<CircleCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CircleCase>& test) { return test.param.name; });
 
 bool InPolygon(Point2D p, const std::vector<Point2D>& poly) {
     bool in = false;

@@ -277,7 +277,7 @@ const PrimitiveCase PrimitiveCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(View, EachPrimitive, testing::ValuesIn(PrimitiveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PrimitivesTest, VectorAfterADashedSegmentIsSolid) {
     const view::Canvas3D c = Canvas();
@@ -619,8 +619,8 @@ TEST_P(VectorGroup, DrawsVectorComponentsAndGuideBoxInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     View, VectorGroup, testing::Combine(testing::ValuesIn(Groups), testing::ValuesIn(ExtrasCases)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
     });
 
 TEST_F(SceneTest, ComponentsAndGuidesAloneDrawNothingMore) {
@@ -697,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecompositionCase{"WithoutAt", true, false, true, true, true, false},
                     DecompositionCase{"WithoutAn", true, true, false, true, true, false},
                     DecompositionCase{"WithoutGuides", true, true, true, false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct CircleCase {
     const char* name;
@@ -735,7 +735,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CircleCase{"Tiny", 1e-6f, true}, CircleCase{"Ordinary", 2.5f, true},
                     CircleCase{"JustBelowTheBound", 9999.9f, true},
                     CircleCase{"AtTheBound", 10000.0f, false}, CircleCase{"Huge", 1e30f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SceneTest, CircleFlagOffDrawsNoCircle) {
     SetSampleByHand();
@@ -883,8 +883,8 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(ExtremeTable{"Computed", 0.0f}, ExtremeTable{"Huge", 3e38f},
                                      ExtremeTable{"Largest", std::numeric_limits<float>::max()},
                                      ExtremeTable{"Infinite", Inf}, ExtremeTable{"NaN", NaN})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
     });
 
 TEST_F(SceneTest, AnotherSampleMovesTheVectorsButNotTheBase) {
@@ -963,6 +963,6 @@ const KeyChange KeyChanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(View, BaseKey, testing::ValuesIn(KeyChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

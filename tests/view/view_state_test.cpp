@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(View, PresetTest,
                          testing::Values(PresetCase{"xy", view::Preset::XY, 10, 20},
                                          PresetCase{"xz", view::Preset::XZ, 10, 30},
                                          PresetCase{"yz", view::Preset::YZ, 20, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ViewStateTest, LeftDragTurnsOneRadianPerFortyUnits) {
     const float phi0 = v.ViewPhi;
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(View, RedrawsPerMove,
                                          RedrawCase{"RotateAndZoom", true, true, false, 2},
                                          RedrawCase{"ZoomAndPan", false, true, true, 2},
                                          RedrawCase{"All", true, true, true, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ViewStateTest, ZoomStopsAtTheLastPositiveScaleAndResumes) {
     view::MouseDown(v, 2, 0, 0);

@@ -1,0 +1,62 @@
+#include "files/csv_export.h"
+#include "window/commands.h"
+#include "window/form1.h"
+#include "window/program_style.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* Usage = "použití: pohybovnik [ROVNICE.pohyb]\n"
+                              "         pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]\n";
+
+// Qt would abort with a message of its own where it finds no display.
+bool DisplayFound() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The export needs no window, so it runs where there is no display at all.
+    if (argc > 1 && std::strcmp(argv[1], "--csv") == 0) {
+        QCoreApplication app(argc, argv);
+        return RunCsvCommand(QCoreApplication::arguments().mid(1));
+    }
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (!DisplayFound()) {
+        std::fputs("pohybovnik: nenalezen displej (není nastaveno DISPLAY ani WAYLAND_DISPLAY). "
+                   "Bez okna lze data zapsat příkazem pohybovnik --csv VÝSTUP.csv.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    // Qt's own dialogs (files, questions) in the user's language, as the rest of the window.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    PrepareApplication();
+    Form1 form;
+    form.Load();
+    // An equations file named on the command line is opened once the window is up, as if
+    // chosen with "Otevřít rovnice…". Qt has taken its own options out of the arguments.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) form.commands().OpenEquations(arguments.at(1));
+    return QApplication::exec();
+}

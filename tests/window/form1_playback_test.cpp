@@ -1,0 +1,543 @@
+// Playback as the user drives it with the window's buttons and scroll bar. Every step waits
+// for the display through a clock that only pretends to wait: it processes the pending events
+// as a real wait does, jumps to the time asked for, and can act at a chosen step the way the
+// user would.
+
+#include "form1_test_support.h"
+
+#include "window/picture_box.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> Samples(int first, int last) {
+    std::vector<int> samples;
+    for (int i = first; i <= last; ++i)
+        samples.push_back(i);
+    return samples;
+}
+
+std::vector<int> Joined(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// "0..56, 60, 58..400": consecutive samples shown as ranges, for readable failures.
+std::string Runs(const std::vector<int>& samples) {
+    std::string text;
+    for (std::size_t i = 0; i < samples.size();) {
+        std::size_t j = i;
+        while (j + 1 < samples.size() && samples[j + 1] == samples[j] + 1)
+            ++j;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(samples[i]);
+        if (j > i) text += ".." + std::to_string(samples[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+// Sample k lies k * 0.05 s into the motion.
+QString TimeText(int k) {
+    return QStringLiteral("%1.%2").arg(k / 20).arg(k % 20 * 5, 2, 10, QLatin1Char('0'));
+}
+
+// Two decimals, the exact binary value rounded half away from zero, no minus on a zero.
+QString Fixed2(float value) {
+    const QString exact = QString::asprintf("%.60f", std::fabs(static_cast<double>(value)));
+    const qsizetype dot = exact.indexOf(QLatin1Char('.'));
+    long long hundredths = (exact.left(dot) + exact.mid(dot + 1, 2)).toLongLong();
+    if (exact[dot + 3] >= QLatin1Char('5')) ++hundredths;
+    const QString text = QString::asprintf("%lld.%02lld", hundredths / 100, hundredths % 100);
+    return value < 0 && hundredths != 0 ? QLatin1Char('-') + text : text;
+}
+
+const Seen IdleAtEnd{Stop, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
+const Seen PausedAtEnd{Continue, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
+
+class Playing : public LoadedForm {
+public:
+    void SetUp() override {
+        LoadedForm::SetUp();
+        if (HasFatalFailure()) return;
+        form.SetPlaybackClock(&clock);
+        bar = Get<QScrollBar>("HScroll1");
+        clock.onStep = [this] { RecordStep(); };
+        QObject::connect(&form, &Form1::controlEvent, &form,
+                         [this](const QString& control, ControlEvent event) {
+                             if (event == ControlEvent::Change) changes.push_back(bar->value());
+                             if (event == ControlEvent::Click) clicks << control;
+                         });
+    }
+    void TearDown() override { form.SetPlaybackClock(nullptr); }
+
+    void Click(const QString& name, QPoint at = {}) {
+        QTest::mouseClick(Get(name), Qt::LeftButton, {}, at);
+    }
+    void ClickScroll(QStyle::SubControl part) {
+        Click(QStringLiteral("HScroll1"), ScrollPart(*bar, part).center());
+    }
+    // Acts at the n-th step from now, inside that step's wait.
+    void AtStep(int n, std::function<void()> act) { clock.at[clock.step + n] = std::move(act); }
+    void Forget() {
+        shown.clear();
+        changes.clear();
+        clicks.clear();
+    }
+
+    Seen State() { return SeenOn(form); }
+
+    QStringList PanelTexts() {
+        QStringList texts;
+        for (const char* name : ValueLabels)
+            texts << Get<QLabel>(QString::fromLatin1(name))->text();
+        return texts;
+    }
+    QStringList PanelAt(int j) {
+        const model::MotionTables& t = *form.tables();
+        QStringList texts;
+        for (float v : {t.PosTab[0][j], t.PosTab[1][j], t.PosTab[2][j], t.VelTab[0][j],
+                        t.VelTab[1][j], t.VelTab[2][j], t.SpeedTab[j], t.AccTab[0][j],
+                        t.AccTab[1][j], t.AccTab[2][j], t.AccMagTab[j]})
+            texts << Fixed2(v);
+        return texts;
+    }
+    QImage Scene() { return Get<PictureBox>("Picture1")->BackingImage().copy(); }
+
+    // The display's period as the window sees it.
+    double Period() const {
+        const double hz = form.screen()->refreshRate();
+        return hz >= 1.0 && hz <= 1000.0 ? 1.0 / hz : 1.0 / 60.0;
+    }
+
+    static constexpr std::array ValueLabels{"Label11", "Label12", "Label13", "Label14",
+                                            "Label15", "Label16", "Label56", "Label59",
+                                            "Label58", "Label57", "Label64"};
+
+    StepClock clock;
+    QScrollBar* bar = nullptr;
+    std::vector<int> shown;   // the sample on screen at each step's wait
+    std::vector<int> changes; // the scroll bar's value at each Change
+    QStringList clicks;
+    QStringList mismatches; // steps whose time label or CurSample disagree with the cursor
+
+protected:
+    void RecordStep() {
+        const int value = bar->value();
+        shown.push_back(value);
+        const QString time = Get<QLabel>("Label48")->text();
+        if (form.playback().CurSample != value || time != TimeText(value))
+            mismatches << QStringLiteral("step %1: scroll %2, CurSample %3, Label48 %4")
+                              .arg(clock.step)
+                              .arg(value)
+                              .arg(form.playback().CurSample)
+                              .arg(time);
+    }
+};
+
+TEST_F(Playing, FullRunShowsEverySampleOnceForOneRefreshEach) {
+    ASSERT_EQ(State(), (Seen{Stop, 0, 0, 0, QStringLiteral("0.00")}));
+    Click("Command1");
+
+    // The cursor already stands at 0, so the first step changes nothing.
+    EXPECT_EQ(clock.step, model::SampleMax + 1);
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, model::SampleMax)));
+    EXPECT_EQ(Runs(changes), Runs(Samples(1, model::SampleMax)));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+
+    const double period = Period();
+    EXPECT_DOUBLE_EQ(period, 1.0 / 60.0) << "offscreen display";
+    for (std::size_t i = 1; i < clock.targets.size(); ++i)
+        ASSERT_NEAR(clock.targets[i] - clock.targets[i - 1], period, 1e-9) << "step " << i + 1;
+    EXPECT_GE(clock.now, model::SampleMax * period - 1e-9);
+    EXPECT_LE(clock.now, (model::SampleMax + 1) * period + 1e-9);
+
+    EXPECT_EQ(State(), IdleAtEnd);
+    EXPECT_EQ(PanelTexts(), PanelAt(model::SampleMax));
+}
+
+// A step held up inside its wait stays on screen that much longer; the next one still
+// gets a full refresh.
+TEST_F(Playing, StepAfterASlowOneIsShownForAFullRefresh) {
+    AtStep(10, [this] { clock.now += 0.5; });
+    AtStep(21, [this] { Click("Command2"); });
+    Click("Command1");
+    const double period = Period();
+    ASSERT_EQ(clock.targets.size(), 21u);
+    for (std::size_t i = 1; i < clock.targets.size(); ++i)
+        EXPECT_NEAR(clock.targets[i] - clock.targets[i - 1], i == 10 ? 0.5 : period, 1e-9)
+            << "step " << i + 1;
+}
+
+TEST_F(Playing, SecondButtonDoesNothingInIdle) {
+    for (bool afterRun : {false, true}) {
+        SCOPED_TRACE(afterRun ? "after a run begun by Start" : "at start-up");
+        if (afterRun) Click("Command1");
+        const Seen before = State();
+        const int steps = clock.step;
+        Forget();
+        Click("Command2");
+        EXPECT_EQ(clock.step, steps);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(clicks, QStringList{"Command2"});
+        EXPECT_EQ(State(), before);
+    }
+}
+
+struct StartCase {
+    const char* name;
+    std::function<void(Playing&)> reach;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StartingFrom : public Playing, public ::testing::WithParamInterface<StartCase> {};
+
+// Start plays from sample 0 whatever the state, and ends idle.
+TEST_P(StartingFrom, AnyStatePlaysFromZeroToIdle) {
+    GetParam().reach(*this);
+    const bool atZero = bar->value() == 0;
+    const int steps = clock.step;
+    Forget();
+    mismatches.clear();
+    Click("Command1");
+
+    EXPECT_EQ(clock.step - steps, model::SampleMax + 1);
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, model::SampleMax)));
+    EXPECT_EQ(Runs(changes), Runs(Samples(atZero ? 1 : 0, model::SampleMax)));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_EQ(State(), IdleAtEnd);
+}
+
+const StartCase StartCases[] = {
+    {"StartUp", [](Playing&) {}},
+    {"IdleAfterARun", [](Playing& t) { t.Click("Command1"); }},
+    {"Paused",
+     [](Playing& t) {
+         t.AtStep(57, [&t] { t.Click("Command2"); });
+         t.Click("Command1");
+     }},
+    {"AfterRecompute",
+     [](Playing& t) {
+         t.Click("Command1");
+         t.Click("Command4");
+     }},
+    {"CursorMovedByUser", [](Playing& t) { t.ClickScroll(QStyle::SC_ScrollBarAddPage); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, StartingFrom, ::testing::ValuesIn(StartCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Playing, StopKeepsTheShownSampleAndContinueGoesOnWithTheNext) {
+    AtStep(57, [this] { Click("Command2"); });
+    Click("Command1");
+
+    EXPECT_EQ(clock.step, 57) << "no step after the stop";
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, 56)));
+    const Seen stopped{Continue, 0, 56, 56, QStringLiteral("2.80")};
+    EXPECT_EQ(State(), stopped);
+    EXPECT_EQ(PanelTexts(), PanelAt(56));
+
+    // Redraws by other controls show the sample the cursor shows.
+    const QImage scene = Scene();
+    Click("Check4");
+    Click("Check4");
+    EXPECT_TRUE(Scene() == scene) << "the scene drawn again by a display option";
+    Click("Option6");
+    Click("Option5");
+    EXPECT_EQ(PanelTexts(), PanelAt(56)) << "the panel refreshed by a coordinate choice";
+    EXPECT_EQ(State(), stopped);
+
+    Forget();
+    Click("Command2");
+    EXPECT_EQ(Runs(shown), Runs(Samples(57, model::SampleMax)));
+    EXPECT_EQ(Runs(changes), Runs(Samples(57, model::SampleMax)));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_EQ(State(), PausedAtEnd);
+}
+
+TEST_F(Playing, StopAtTheLastSampleLeavesItThere) {
+    AtStep(model::SampleMax + 1, [this] { Click("Command2"); });
+    Click("Command1");
+    EXPECT_EQ(State(), PausedAtEnd);
+
+    Forget();
+    Click("Command2");
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(State(), PausedAtEnd);
+}
+
+TEST_F(Playing, ContinueAfterARunBegunByContinueEndedMakesOneStepAndStaysPaused) {
+    AtStep(11, [this] { Click("Command2"); });
+    Click("Command1");
+    Click("Command2");
+    ASSERT_EQ(State(), PausedAtEnd) << "a run begun by Continue ends paused";
+
+    Forget();
+    Click("Command2");
+    EXPECT_EQ(Runs(shown), Runs(std::vector<int>{model::SampleMax}));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(State(), PausedAtEnd);
+}
+
+struct RecomputeCase {
+    const char* name;
+    std::function<void(Playing&)> reach;
+    bool duringRun;
+};
+
+void PrintTo(const RecomputeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RecomputingFrom : public Playing, public ::testing::WithParamInterface<RecomputeCase> {};
+
+// "Přepočítej" shows sample 0 of the new motion and pauses; after a run it broke off,
+// Continue goes on with sample 1, otherwise from 0.
+TEST_P(RecomputingFrom, AnyStateShowsSampleZeroOfTheNewMotionPaused) {
+    // x(t) = 2 cos(3t) instead of 2 cos(2t); committed by the next click.
+    Click("Text9");
+    QTest::keyClick(Get("Text9"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Get("Text9"), "3");
+
+    const RecomputeCase& c = GetParam();
+    c.reach(*this);
+    int steps = clock.step;
+    if (c.duringRun) {
+        AtStep(101, [this] { Click("Command4"); });
+        Click("Command1");
+        EXPECT_EQ(clock.step - steps, 101) << "the run ends at once";
+    } else {
+        Click("Command4");
+    }
+
+    EXPECT_EQ(form.equations().Coef[0][8], 3.0f);
+    EXPECT_NEAR(form.tables()->PosTab[0][10], 2.0 * std::cos(1.5), 1e-5);
+    EXPECT_EQ(State(), (Seen{Continue, 0, 0, 0, QStringLiteral("0.00")}));
+    EXPECT_EQ(PanelTexts(), PanelAt(0));
+    EXPECT_EQ(Get<QLabel>("Label59")->text(), QStringLiteral("-18.00"));
+
+    Forget();
+    mismatches.clear();
+    steps = clock.step;
+    Click("Command2");
+    const int first = c.duringRun ? 1 : 0;
+    EXPECT_EQ(clock.step - steps, model::SampleMax + 1 - first) << "one step per sample shown";
+    EXPECT_EQ(Runs(shown), Runs(Samples(first, model::SampleMax)));
+    EXPECT_EQ(Runs(changes), Runs(Samples(1, model::SampleMax)));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_EQ(State(), PausedAtEnd);
+}
+
+const RecomputeCase RecomputeCases[] = {
+    {"StartUp", [](Playing&) {}, false},
+    {"IdleAfterARun", [](Playing& t) { t.Click("Command1"); }, false},
+    {"Paused",
+     [](Playing& t) {
+         t.AtStep(57, [&t] { t.Click("Command2"); });
+         t.Click("Command1");
+     },
+     false},
+    {"Running", [](Playing&) {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, RecomputingFrom, ::testing::ValuesIn(RecomputeCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct CursorMove {
+    const char* name;
+    QStyle::SubControl part;
+    int to; // from sample 100
+};
+
+void PrintTo(const CursorMove& m, std::ostream* out) {
+    *out << m.name;
+}
+
+class MovingTheCursor : public Playing, public ::testing::WithParamInterface<CursorMove> {};
+
+TEST_P(MovingTheCursor, DuringARunPlaybackGoesOnFromTheChosenSample) {
+    const CursorMove& m = GetParam();
+    AtStep(101, [this, &m] { ClickScroll(m.part); });
+    Click("Command1");
+
+    EXPECT_EQ(Runs(shown), Runs(Joined(Samples(0, 100), Samples(m.to + 1, model::SampleMax))));
+    EXPECT_EQ(Runs(changes),
+              Runs(Joined(Joined(Samples(1, 100), {m.to}), Samples(m.to + 1, model::SampleMax))));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_EQ(State(), IdleAtEnd);
+}
+
+TEST_P(MovingTheCursor, WhilePausedContinueGoesOnFromTheChosenSample) {
+    const CursorMove& m = GetParam();
+    AtStep(101, [this] { Click("Command2"); });
+    Click("Command1");
+    ASSERT_EQ(bar->value(), 100);
+    Forget();
+    ClickScroll(m.part);
+    EXPECT_EQ(State(), (Seen{Continue, 0, static_cast<int16_t>(m.to), m.to, TimeText(m.to)}));
+    EXPECT_EQ(PanelTexts(), PanelAt(m.to));
+
+    Forget();
+    Click("Command2");
+    EXPECT_EQ(Runs(shown), Runs(Samples(m.to, model::SampleMax)));
+    EXPECT_EQ(Runs(changes), Runs(Samples(m.to + 1, model::SampleMax)));
+    EXPECT_EQ(State(), PausedAtEnd);
+}
+
+const CursorMove CursorMoves[] = {
+    {"ArrowBack", QStyle::SC_ScrollBarSubLine, 99},
+    {"ArrowOn", QStyle::SC_ScrollBarAddLine, 101},
+    {"TrackOn", QStyle::SC_ScrollBarAddPage, 110},
+    {"TrackBack", QStyle::SC_ScrollBarSubPage, 90},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, MovingTheCursor, ::testing::ValuesIn(CursorMoves),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The thumb held during a run stays under the pointer while the loop moves the value; its
+// release is the one Change that takes the run there.
+TEST_F(Playing, ThumbHeldDuringARunMovesTheRunOnlyWhenReleased) {
+    QPoint grip;
+    int held = -1;
+    QStringList whileHeld;
+    AtStep(51, [&] {
+        grip = ScrollPart(*bar, QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(bar, grip + QPoint(60, 0));
+        held = bar->sliderPosition();
+        clock.onStep = [&, record = clock.onStep] {
+            record();
+            if (!bar->isSliderDown() || bar->sliderPosition() != held)
+                whileHeld << QStringLiteral("step %1: down %2, thumb at %3")
+                                 .arg(clock.step)
+                                 .arg(bar->isSliderDown())
+                                 .arg(bar->sliderPosition());
+        };
+    });
+    AtStep(81, [&] {
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(60, 0));
+        clock.onStep = [this] { RecordStep(); };
+    });
+    Click("Command1");
+
+    ASSERT_GT(held, 80) << "the thumb must be held beyond where the run gets meanwhile";
+    EXPECT_TRUE(whileHeld.isEmpty()) << whileHeld.join('\n').toStdString();
+    EXPECT_EQ(Runs(changes),
+              Runs(Joined(Joined(Samples(1, 80), {held}), Samples(held + 1, model::SampleMax))));
+    EXPECT_EQ(Runs(shown), Runs(Joined(Samples(0, 80), Samples(held + 1, model::SampleMax))));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_EQ(State(), IdleAtEnd);
+}
+
+struct NestedStart {
+    const char* name;
+    bool outerByContinue;
+    Seen end;
+};
+
+void PrintTo(const NestedStart& n, std::ostream* out) {
+    *out << n.name;
+}
+
+class StartDuringARun : public Playing, public ::testing::WithParamInterface<NestedStart> {};
+
+// The inner run plays 0..400; the outer one then ends without a further step, leaving the
+// state its own end gives.
+TEST_P(StartDuringARun, PlaysFromZeroInsideAndEndsTheOuterRun) {
+    const NestedStart& n = GetParam();
+    if (n.outerByContinue) {
+        AtStep(21, [this] { Click("Command2"); });
+        Click("Command1");
+    }
+    Forget();
+    const int steps = clock.step;
+    AtStep(31, [this] { Click("Command1"); });
+    Click(n.outerByContinue ? "Command2" : "Command1");
+
+    const int outerFirst = n.outerByContinue ? 21 : 0;
+    EXPECT_EQ(clock.step - steps, 31 + model::SampleMax + 1);
+    EXPECT_EQ(Runs(shown),
+              Runs(Joined(Samples(outerFirst, outerFirst + 30), Samples(0, model::SampleMax))));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    EXPECT_EQ(State(), n.end);
+
+    Forget();
+    Click("Command2");
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(State(), n.end);
+}
+
+const NestedStart NestedStarts[] = {
+    {"OuterBegunByStart", false, IdleAtEnd},
+    {"OuterBegunByContinue", true, PausedAtEnd},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, StartDuringARun, ::testing::ValuesIn(NestedStarts),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A stop during the inner run pauses both on the sample shown.
+TEST_F(Playing, StopDuringANestedRunPausesOnTheShownSample) {
+    AtStep(31, [this] { Click("Command1"); });
+    AtStep(31 + 51, [this] { Click("Command2"); });
+    Click("Command1");
+    EXPECT_EQ(clock.step, 31 + 51) << "neither run makes another step";
+    EXPECT_EQ(Runs(shown), Runs(Joined(Samples(0, 30), Samples(0, 50))));
+    EXPECT_EQ(State(), (Seen{Continue, 0, 50, 50, QStringLiteral("2.50")}));
+
+    Forget();
+    Click("Command2");
+    EXPECT_EQ(Runs(shown), Runs(Samples(51, model::SampleMax)));
+    EXPECT_EQ(State(), PausedAtEnd);
+}
+
+// The box the user is typing into keeps the typed text over the steps and commits it when
+// the focus leaves; every other box is written from the coefficients at each step.
+TEST_F(Playing, TypingDuringARunIsKeptUntilTheFocusLeaves) {
+    auto* typed = Get<QLineEdit>("Text9");        // c8 of x, 2.00
+    auto* written = Get<QLineEdit>("Text8");      // c7 of x, 2.00
+    auto* focusedOnly = Get<QLineEdit>("Text10"); // c9 of x, 0.00
+    QStringList seen;
+    AtStep(11, [&] {
+        Click("Text9");
+        QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(typed, "3,5");
+        written->setText(QStringLiteral("stale"));
+    });
+    AtStep(12, [&] { seen << typed->text() << written->text(); });
+    AtStep(21, [&] {
+        seen << typed->text();
+        Click("Text10"); // commits Text9
+        seen << typed->text();
+        focusedOnly->setText(QStringLiteral("stale"));
+    });
+    AtStep(22, [&] { seen << focusedOnly->text(); });
+    const auto before = form.tables()->PosTab;
+    Click("Command1");
+
+    EXPECT_EQ(seen, QStringList({"3,5", "2.00", "3,5", "3.50", "0.00"}));
+    EXPECT_EQ(form.equations().Coef[0][8], 3.5f);
+    EXPECT_EQ(typed->text(), QStringLiteral("3.50"));
+    EXPECT_TRUE(form.tables()->PosTab == before) << "nothing recomputed";
+    EXPECT_EQ(State(), IdleAtEnd);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "form1_test_support.h"
+
+#include "window/program_style.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Every window test runs in the style the program installs.
+class ProgramStyleEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { PrepareApplication(); }
+};
+
+[[maybe_unused]] const auto* const programStyle =
+    ::testing::AddGlobalTestEnvironment(new ProgramStyleEnvironment);
+
+} // namespace
+
+void LoadedForm::SetUp() {
+    form.Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+QRect ScrollPart(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+QRect ComboArrow(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.subControls = QStyle::SC_All;
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow,
+                                         &combo);
+}
+
+void StepClock::WaitUntil(double t) {
+    ++step;
+    targets.push_back(t);
+    if (onStep) onStep();
+    if (auto it = at.find(step); it != at.end()) {
+        const std::function<void()> act = std::move(it->second);
+        at.erase(it);
+        act();
+    }
+    Form1::DoEvents();
+    now = std::max(now, t);
+}
+
+void PrintTo(const Seen& s, std::ostream* out) {
+    *out << '{' << s.caption.toStdString() << ", bRunning " << s.bRunning << ", CurSample "
+         << s.CurSample << ", scroll " << s.scroll << ", Label48 " << s.time.toStdString() << '}';
+}
+
+Seen SeenOn(const Form1& form) {
+    const Playback& p = form.playback();
+    return {form.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), p.bRunning,
+            p.CurSample, form.findChild<QScrollBar*>(QStringLiteral("HScroll1"))->value(),
+            form.findChild<QLabel*>(QStringLiteral("Label48"))->text()};
+}

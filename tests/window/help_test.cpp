@@ -1,0 +1,212 @@
+#include "window/help.h"
+
+#include "form1_test_support.h"
+
+#include "ui_form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The labels whose tooltip the program sets itself, to show a long number whole.
+const QSet<QString> NumberLabels{// values panel
+                                 "Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
+                                 "Label56", "Label59", "Label58", "Label57", "Label64",
+                                 // graph read-out
+                                 "Label22", "Label23",
+                                 // ranges of the graphs
+                                 "Label33", "Label34", "Label35", "Label36", "Label37", "Label38",
+                                 "Label39", "Label40"};
+
+class HelpOnControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui.setupUi(&window);
+        ApplyHelp(ui);
+    }
+
+    QList<QWidget*> NamedControls() const {
+        return window.findChildren<QWidget*>(QRegularExpression(
+            QStringLiteral("^(Picture|Frame|Label|Text|Check|Option|Combo|HScroll|Command)\\d+$")));
+    }
+
+    static QString ReadOut(QWidget* control) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        return face == nullptr ? QStringLiteral("<none>") : face->text(QAccessible::Name);
+    }
+
+    QWidget window;
+    Ui::Form1 ui;
+};
+
+TEST_F(HelpOnControls, EveryControlIsNamedAndDescribed) {
+    const QList<QWidget*> controls = NamedControls();
+    ASSERT_FALSE(controls.isEmpty());
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(control->accessibleName().trimmed().isEmpty());
+        EXPECT_FALSE(control->accessibleDescription().trimmed().isEmpty());
+    }
+}
+
+TEST_F(HelpOnControls, TooltipsOnAllButTheNumberLabels) {
+    int numberLabels = 0;
+    for (QWidget* control : NamedControls()) {
+        const QString name = control->objectName();
+        SCOPED_TRACE(name.toStdString());
+        if (NumberLabels.contains(name)) {
+            ++numberLabels;
+            EXPECT_TRUE(control->toolTip().isEmpty()) << control->toolTip().toStdString();
+        } else {
+            EXPECT_FALSE(control->toolTip().trimmed().isEmpty());
+        }
+        // A text that went through the wrong encoding shows replacement characters.
+        for (const QString& text :
+             {control->toolTip(), control->accessibleName(), control->accessibleDescription()})
+            EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << text.toStdString();
+    }
+    EXPECT_EQ(numberLabels, NumberLabels.size()) << "a number label is missing from the window";
+}
+
+TEST_F(HelpOnControls, ControlsWhoseTextChangesAreReadWithTheirText) {
+    struct Case {
+        QLabel* label;
+        QString shown;
+        QString heard;
+    };
+    const Case cases[] = {
+        {ui.Label11, QStringLiteral("1,23"), QStringLiteral("x — poloha: 1,23")},
+        {ui.Label11, QString(), QStringLiteral("x — poloha")},
+        {ui.Label64, QStringLiteral("-8.00"), QStringLiteral("a — velikost zrychlení: -8.00")},
+        {ui.Label22, QStringLiteral("12.34568"),
+         QStringLiteral("x — vodorovná osa grafu: 12.34568")},
+        {ui.Label33, QStringLiteral("-5.00"),
+         QStringLiteral("Graf 1 — minimum vodorovné osy: -5.00")},
+        {ui.Label44, QStringLiteral("z"), QStringLiteral("Graf 2 — veličina svislé osy: z")},
+        {ui.Label18, QStringLiteral("y(t) ="), QStringLiteral("Upravovaná rovnice: y(t) =")},
+        {ui.Label48, QStringLiteral("3.25"), QStringLiteral("t — čas: 3.25")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        c.label->setText(c.shown);
+        EXPECT_EQ(ReadOut(c.label), c.heard);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.label)->role(), QAccessible::StaticText);
+    }
+}
+
+TEST_F(HelpOnControls, StopButtonIsHeardWithItsCaptionAndStillPresses) {
+    QPushButton* stop = ui.Command2;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(stop);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Přehrávání: Stop"));
+    stop->setText(QStringLiteral("Pokračuj"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Přehrávání: Pokračuj"));
+
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicked(stop, &QPushButton::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 1);
+    stop->setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 1) << "a disabled button was pressed";
+}
+
+TEST_F(HelpOnControls, OtherControlsKeepQtsOwnReading) {
+    // A check box keeps its kind and its checked state; a caption label says its name.
+    QAccessibleInterface* check = QAccessible::queryAccessibleInterface(ui.Check6);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->role(), QAccessible::CheckBox);
+    EXPECT_EQ(check->text(QAccessible::Name), ui.Check6->accessibleName());
+    ui.Check6->setChecked(true);
+    EXPECT_TRUE(check->state().checked);
+    EXPECT_EQ(ReadOut(ui.Label5), ui.Label5->accessibleName());
+    EXPECT_EQ(ReadOut(ui.Command4), QStringLiteral("Přepočítej"));
+}
+
+class HelpWindow : public ::testing::Test {
+protected:
+    static QString Text(QDialog* dialog) {
+        auto* browser = dialog->findChild<QTextBrowser*>();
+        return browser == nullptr ? QString() : browser->toPlainText();
+    }
+
+    QWidget parent;
+};
+
+TEST_F(HelpWindow, OpensNonModalOverItsParent) {
+    QDialog* dialog = ShowHelp(&parent);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(dialog->parentWidget(), &parent);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Nápověda"));
+}
+
+TEST_F(HelpWindow, TellsTheMouseColoursTimeShortcutsAndNumberRules) {
+    const QString text = Text(ShowHelp(&parent));
+    const char* const words[] = {// mouse
+                                 "levým", "pravým", "nahoru zvětšuje", "prostředním", "Dvojklik",
+                                 // colours
+                                 "tmavě modrá", "tmavě červená", "olivová", "purpurová",
+                                 "jasně zelená", "tmavě azurová", "tmavě purpurová", "tmavě zelená",
+                                 "šedá", "S",
+                                 // time
+                                 "Start", "Stop", "Pokračuj", "Přepočítej", "0,05 s", "0,5 s",
+                                 // shortcuts and menu
+                                 "Ctrl+O", "Otevřít rovnice…", "Ctrl+S", "Uložit rovnice…",
+                                 "Ctrl+E", "Exportovat data (CSV)…", "F1", "Pravé tlačítko myši",
+                                 // numbers
+                                 "minus", "čárka", "1E+02", "2,5e-01", "−100 až 100", "zahodí"};
+    for (const char* word : words)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+}
+
+TEST_F(HelpWindow, ClosesWithEscapeFromWhereTheFocusIs) {
+    parent.show();
+    QDialog* dialog = ShowHelp(&parent);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(dialog->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(parent.isVisible());
+}
+
+TEST_F(HelpWindow, ClosesWithItsCloseButton) {
+    QDialog* dialog = ShowHelp(&parent);
+    QPushButton* close = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Zavřít")) close = button;
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(HelpWindow, OpeningAgainShowsTheSameWindow) {
+    QDialog* first = ShowHelp(&parent);
+    first->reject();
+    QDialog* second = ShowHelp(&parent);
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(parent.findChildren<QDialog*>().size(), 1);
+}
+
+} // namespace

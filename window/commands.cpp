@@ -1,0 +1,298 @@
+#include "window/commands.h"
+
+#include "files/csv_export.h"
+#include "files/equation_file.h"
+#include "model/examples.h"
+#include "window/form1.h"
+#include "window/help.h"
+#include "window/picture_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString FolderKey = QStringLiteral("lastFolder");
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+}
+
+QAction* MakeAction(QWidget& form, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, &form);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(action);
+    return action;
+}
+
+bool IsGraph(const QWidget* w) {
+    return w && (w->objectName() == QStringLiteral("Picture2") ||
+                 w->objectName() == QStringLiteral("Picture3"));
+}
+
+// At the screen's pixel density: the spatial view as drawn, a graph with its range and
+// title labels (a graph without its scale says little), the window as it stands.
+QImage PictureOf(Form1& form, QWidget& shown) {
+    if (shown.objectName() == QStringLiteral("Picture2"))
+        return form.grab(form.GraphArea(0)).toImage();
+    if (shown.objectName() == QStringLiteral("Picture3"))
+        return form.grab(form.GraphArea(1)).toImage();
+    if (auto* box = qobject_cast<PictureBox*>(&shown)) return box->BackingImage();
+    return shown.grab().toImage();
+}
+
+// Keeps the user's input from the window while one of its dialogs is open.
+class InputBlocker : public QObject {
+public:
+    explicit InputBlocker(QWidget& window)
+        : window_(window) {
+        qApp->installEventFilter(this);
+    }
+    ~InputBlocker() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            return widget && widget->window() == &window_;
+        }
+        case QEvent::ShortcutOverride: {
+            // Taken as a key of the widget's own, so that no shortcut of the window fires;
+            // the key itself is then held back as above.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget || widget->window() != &window_) return false;
+            event->accept();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Like QDialog::exec, but the window stays unblocked for Qt: Qt drops the close of a window
+// that a modal dialog blocks, and closing the window must end the program at once, dialog
+// or not. The user's input to the window is held back instead.
+int RunDialog(QWidget& window, QDialog& dialog) {
+    const InputBlocker blocker(window);
+    dialog.setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec();
+    return dialog.result();
+}
+
+} // namespace
+
+Commands::Commands(Form1& form)
+    : QObject(&form)
+    , form_(form)
+    , open_(MakeAction(form, QStringLiteral("Otevřít rovnice…"), QKeySequence::Open))
+    , save_(MakeAction(form, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
+    , export_(MakeAction(form, QStringLiteral("Exportovat data (CSV)…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_E)))
+    , help_(MakeAction(form, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1))) {
+    connect(open_, &QAction::triggered, this, [this] {
+        if (!Allowed()) return;
+        const QString path = AskFor(Ask::OpenEquations, QString());
+        if (!path.isEmpty()) OpenEquations(path);
+    });
+    connect(save_, &QAction::triggered, this, [this] {
+        if (!Allowed()) return;
+        const QString path = AskFor(Ask::SaveEquations, QStringLiteral("rovnice.pohyb"));
+        if (!path.isEmpty()) SaveEquations(path);
+    });
+    connect(export_, &QAction::triggered, this, [this] {
+        if (!Allowed()) return;
+        const QString path = AskFor(Ask::ExportData, QStringLiteral("pohyb.csv"));
+        if (!path.isEmpty()) ExportData(path);
+    });
+    connect(help_, &QAction::triggered, this, [this] {
+        if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
+    });
+
+    // The spatial view keeps its right-drag zoom and the text boxes their own edit menu.
+    form.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&form, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowMenu(nullptr, form_.mapToGlobal(at)); });
+    QList<QWidget*> menuPlaces;
+    for (QGroupBox* frame : form.findChildren<QGroupBox*>())
+        menuPlaces << frame;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        menuPlaces << label;
+    for (const char* graph : {"Picture2", "Picture3"})
+        menuPlaces << form.findChild<QWidget*>(QString::fromLatin1(graph));
+    for (QWidget* place : menuPlaces) {
+        place->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(place, &QWidget::customContextMenuRequested, this,
+                [this, place](const QPoint& at) { ShowMenu(place, place->mapToGlobal(at)); });
+    }
+    form.findChild<QWidget*>(QStringLiteral("Picture1"))
+        ->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+bool Commands::Allowed() const {
+    const view::ViewState& v = form_.viewState();
+    return !v.bRotating && !v.bZooming && !v.bPanning;
+}
+
+QString Commands::AskFor(Ask ask, const QString& name) {
+    const QString folder =
+        Settings()
+            .value(FolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toString();
+    if (askPath_) return askPath_(ask, folder, name);
+
+    struct Kind {
+        QString title;
+        QString filter;
+        QString suffix;
+        bool saving;
+    };
+    const Kind kinds[] = {
+        {QStringLiteral("Otevřít rovnice"), QStringLiteral("Rovnice (*.pohyb)"),
+         QStringLiteral("pohyb"), false},
+        {QStringLiteral("Uložit rovnice"), QStringLiteral("Rovnice (*.pohyb)"),
+         QStringLiteral("pohyb"), true},
+        {QStringLiteral("Exportovat data"), QStringLiteral("Data CSV (*.csv)"),
+         QStringLiteral("csv"), true},
+        {QStringLiteral("Uložit obrázek"), QStringLiteral("Obrázek PNG (*.png)"),
+         QStringLiteral("png"), true},
+    };
+    const Kind& kind = kinds[static_cast<int>(ask)];
+    QFileDialog dialog(&form_, kind.title, folder, kind.filter);
+    dialog.setAcceptMode(kind.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(kind.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(kind.suffix);
+    if (!name.isEmpty()) dialog.selectFile(name);
+    if (RunDialog(form_, dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void Commands::Told(const QString& message) {
+    if (tell_) {
+        tell_(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pohybovnik"), message, QMessageBox::Ok,
+                    &form_);
+    RunDialog(form_, box);
+}
+
+void Commands::RememberFolder(const QString& path) {
+    Settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+}
+
+bool Commands::OpenEquations(const QString& path) {
+    form_.CommitTyping();
+    RememberFolder(path);
+    const EquationFileResult read = ReadEquationFile(path);
+    if (!read.equations) {
+        Told(read.error);
+        return false;
+    }
+    form_.SetEquations(*read.equations);
+    return true;
+}
+
+bool Commands::SaveEquations(const QString& path) {
+    form_.CommitTyping();
+    RememberFolder(path);
+    QString error;
+    if (WriteEquationFile(path, form_.equations(), &error)) return true;
+    Told(error);
+    return false;
+}
+
+bool Commands::ExportData(const QString& path) {
+    RememberFolder(path);
+    QString error;
+    if (WriteMotionCsv(path, *form_.tables(), QLocale(), &error)) return true;
+    Told(error);
+    return false;
+}
+
+bool Commands::SavePicture(const QString& path, QWidget& shown) {
+    RememberFolder(path);
+    QSaveFile file(path);
+    QImageWriter writer(&file, "png");
+    if (file.open(QIODevice::WriteOnly) && writer.write(PictureOf(form_, shown)) && file.commit())
+        return true;
+    const QString reason =
+        writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
+    Told(QStringLiteral("Obrázek „%1“ nelze uložit: %2").arg(QFileInfo(path).fileName(), reason));
+    return false;
+}
+
+QMenu* Commands::MenuFor(QWidget* over) {
+    auto* menu = new QMenu(&form_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(open_);
+    menu->addAction(save_);
+    QMenu* examples = menu->addMenu(QStringLiteral("Příklady"));
+    for (const model::Example& example : model::Examples()) {
+        const QString name =
+            QString::fromUtf8(example.name.data(), static_cast<qsizetype>(example.name.size()));
+        examples->addAction(name, this, [this, &example] {
+            if (!Allowed()) return;
+            form_.CommitTyping();
+            form_.SetEquations(example.equations);
+        });
+    }
+    menu->addSeparator();
+    menu->addAction(export_);
+    menu->addSeparator();
+
+    QWidget* view = form_.findChild<QWidget*>(QStringLiteral("Picture1"));
+    const auto savePicture = [this](QWidget* shown, const QString& name) {
+        if (!Allowed()) return;
+        const QString path = AskFor(Ask::SavePicture, name);
+        if (!path.isEmpty()) SavePicture(path, *shown);
+    };
+    menu->addAction(QStringLiteral("Uložit obrázek pohledu…"), this,
+                    [savePicture, view] { savePicture(view, QStringLiteral("pohled.png")); });
+    if (IsGraph(over)) {
+        menu->addAction(QStringLiteral("Uložit obrázek grafu…"), this,
+                        [savePicture, over] { savePicture(over, QStringLiteral("graf.png")); });
+    }
+    menu->addAction(QStringLiteral("Uložit obrázek okna…"), this,
+                    [this, savePicture] { savePicture(&form_, QStringLiteral("okno.png")); });
+    QWidget* copied = IsGraph(over) ? over : static_cast<QWidget*>(&form_);
+    menu->addAction(QStringLiteral("Kopírovat obrázek"), this, [this, copied] {
+        if (Allowed()) QApplication::clipboard()->setImage(PictureOf(form_, *copied));
+    });
+    menu->addSeparator();
+    menu->addAction(help_);
+    return menu;
+}
+
+void Commands::ShowMenu(QWidget* over, const QPoint& at) {
+    if (!Allowed()) return;
+    MenuFor(over)->popup(at);
+}

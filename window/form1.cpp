@@ -1,0 +1,536 @@
+#include "window/form1.h"
+
+#include "numbers/number_text.h"
+#include "view/scene.h"
+#include "window/commands.h"
+#include "window/controls.h"
+#include "window/help.h"
+
+#include "ui_form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QValidator>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// Window's place on the screen at start, in pixels (1185, 1425 twips).
+constexpr QPoint StartPlace{79, 95};
+
+// Qt keeps 2 px inside a line edit's frame on either side and wants 1 px more after the text
+// for the caret; giving that back lets "-100.00" sit whole in a 33-px coefficient box.
+constexpr QMargins TextBoxMargins{-2, 0, -3, 0};
+
+// Tightens the narrow face just enough for "-999.99" in the 29-px value labels.
+constexpr qreal ValueLetterSpacing = -0.4;
+
+// The controls of one kind named prefix1, prefix2, ...
+template <typename Control> QList<Control*> Numbered(const QWidget& form, const QString& prefix) {
+    return form.findChildren<Control*>(
+        QRegularExpression(QStringLiteral("^%1\\d+$").arg(QRegularExpression::escape(prefix))));
+}
+
+int16_t NumberOf(const QObject& control, const QString& prefix) {
+    return static_cast<int16_t>(control.objectName().sliced(prefix.size()).toShort());
+}
+
+bool HoldsFocus(const QWidget& control) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == &control || control.isAncestorOf(focus);
+}
+
+// Any text may be typed into the chooser's edit field, but none counts as finished, so that
+// neither Enter nor leaving the field picks the entry of that name: only the list picks.
+class FreeText : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString&, int&) const override { return Intermediate; }
+};
+
+const QString TextPrefix = QStringLiteral("Text");
+const QString CheckPrefix = QStringLiteral("Check");
+const QString OptionPrefix = QStringLiteral("Option");
+
+// The display option that each check box of "Zobrazit" drives; none for the factor boxes.
+int16_t* DisplayFlag(view::DisplayFlags& f, int16_t check) {
+    switch (check) {
+    case 5:
+        return &f.bShowR;
+    case 1:
+        return &f.bShowV;
+    case 3:
+        return &f.bShowA;
+    case 6:
+        return &f.bShowTau;
+    case 2:
+        return &f.bShowN;
+    case 7:
+        return &f.bShowNi;
+    case 15:
+        return &f.bShowAt;
+    case 16:
+        return &f.bShowAn;
+    case 4:
+        return &f.bShowTrajectory;
+    case 12:
+        return &f.bShowComponents;
+    case 13:
+        return &f.bShowLabels;
+    case 14:
+        return &f.bShowGuides;
+    case 17:
+        return &f.bShowCircle;
+    default:
+        return nullptr;
+    }
+}
+
+QString CoordinateCaption(int16_t coord) {
+    static const std::array<QString, 3> captions{QStringLiteral("x(t) ="), QStringLiteral("y(t) ="),
+                                                 QStringLiteral("z(t) =")};
+    return captions[static_cast<std::size_t>(coord)];
+}
+
+std::u16string_view Utf16(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+// Waits in real time, running the window's events meanwhile.
+class RealTimeClock : public PlaybackClock {
+public:
+    RealTimeClock() { timer_.start(); }
+    double Now() override { return static_cast<double>(timer_.nsecsElapsed()) * 1e-9; }
+    void WaitUntil(double t) override {
+        Form1::DoEvents();
+        for (;;) {
+            const double left = t - Now();
+            if (!(left > 0.0)) break; // a NaN target waits no more than a past one
+            QEventLoop wait;
+            const int ms = static_cast<int>(std::ceil(left * 1e3));
+            QTimer::singleShot(ms, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+    }
+
+private:
+    QElapsedTimer timer_;
+};
+
+std::optional<view::Preset> PresetOf(int16_t option) {
+    switch (option) {
+    case 8:
+        return view::Preset::XY;
+    case 9:
+        return view::Preset::XZ;
+    case 10:
+        return view::Preset::YZ;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::Form1>()) {
+    ui_->setupUi(this);
+    setFixedSize(size());
+    move(StartPlace);
+
+    QFont valueFont = ui_->Label11->font();
+    valueFont.setLetterSpacing(QFont::AbsoluteSpacing, ValueLetterSpacing);
+    for (QLabel* label : ValueLabels())
+        label->setFont(valueFont);
+    // The graphs' numbers take the same narrow face, so that a read-out in exponent form
+    // and the range of a large series show whole more often.
+    for (QLabel* label : {ui_->Label22, ui_->Label23, ui_->Label33, ui_->Label34, ui_->Label35,
+                          ui_->Label36, ui_->Label37, ui_->Label38, ui_->Label39, ui_->Label40})
+        label->setFont(valueFont);
+
+    ownClock_ = std::make_unique<RealTimeClock>();
+    clock_ = ownClock_.get();
+    Wire();
+    ApplyHelp(*ui_);
+    commands_ = new Commands(*this);
+    ui_->Picture1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::Wire() {
+    for (QLineEdit* box : Numbered<QLineEdit>(*this, TextPrefix)) {
+        box->setTextMargins(TextBoxMargins);
+        box->installEventFilter(this);
+    }
+    for (QCheckBox* box : Numbered<QCheckBox>(*this, CheckPrefix)) {
+        const int16_t n = NumberOf(*box, CheckPrefix);
+        connect(box, &QCheckBox::toggled, this, [this, box, n] {
+            Dispatch(*box, ControlEvent::Click, [this, n] { Check_Click(n); });
+        });
+    }
+    for (QRadioButton* option : Numbered<QRadioButton>(*this, OptionPrefix)) {
+        const int16_t n = NumberOf(*option, OptionPrefix);
+        connect(option, &QRadioButton::toggled, this, [this, option, n](bool selected) {
+            if (selected) Dispatch(*option, ControlEvent::Click, [this, n] { Option_Click(n); });
+        });
+    }
+
+    QComboBox* combo = ui_->Combo1;
+    // Typing in the edit field only edits it: no completion, nothing added to the list.
+    combo->setCompleter(nullptr);
+    combo->lineEdit()->setValidator(new FreeText(combo));
+    combo->installEventFilter(this);
+    connect(combo, &QComboBox::activated, this,
+            [this, combo] { Dispatch(*combo, ControlEvent::Click, [this] { Combo1_Click(); }); });
+
+    QScrollBar* scroll = ui_->HScroll1;
+    scroll->installEventFilter(this);
+    connect(scroll, &QScrollBar::valueChanged, this, [this, scroll] {
+        Dispatch(*scroll, ControlEvent::Change, [this] { HScroll1_Change(); });
+    });
+
+    const std::pair<QPushButton*, void (Form1::*)()> commands[] = {
+        {ui_->Command1, &Form1::Command1_Click},
+        {ui_->Command2, &Form1::Command2_Click},
+        {ui_->Command3, &Form1::Command3_Click},
+        {ui_->Command4, &Form1::Command4_Click},
+    };
+    for (const auto& command : commands) {
+        QPushButton* button = command.first;
+        void (Form1::*handler)() = command.second;
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            Dispatch(*button, ControlEvent::Click, [this, handler] { (this->*handler)(); });
+        });
+    }
+
+    using MouseHandler = void (Form1::*)(int16_t, float, float);
+    using MouseSignal = void (PictureBox::*)(int16_t, float, float);
+    const std::tuple<PictureBox*, MouseSignal, ControlEvent, MouseHandler> mouse[] = {
+        {ui_->Picture1, &PictureBox::MouseDown, ControlEvent::MouseDown,
+         &Form1::Picture1_MouseDown},
+        {ui_->Picture1, &PictureBox::MouseMove, ControlEvent::MouseMove,
+         &Form1::Picture1_MouseMove},
+        {ui_->Picture1, &PictureBox::MouseUp, ControlEvent::MouseUp, &Form1::Picture1_MouseUp},
+        {ui_->Picture2, &PictureBox::MouseMove, ControlEvent::MouseMove,
+         &Form1::Picture2_MouseMove},
+        {ui_->Picture3, &PictureBox::MouseMove, ControlEvent::MouseMove,
+         &Form1::Picture3_MouseMove},
+    };
+    for (const auto& entry : mouse) {
+        PictureBox* picture = std::get<0>(entry);
+        const MouseSignal signal = std::get<1>(entry);
+        const ControlEvent event = std::get<2>(entry);
+        const MouseHandler handler = std::get<3>(entry);
+        connect(picture, signal, this,
+                [this, picture, event, handler](int16_t button, float x, float y) {
+                    Dispatch(*picture, event,
+                             [this, handler, button, x, y] { (this->*handler)(button, x, y); });
+                });
+    }
+    PictureBox* view = ui_->Picture1;
+    connect(view, &PictureBox::DblClick, this, [this, view] {
+        Dispatch(*view, ControlEvent::DblClick, [this] { Picture1_DblClick(); });
+    });
+}
+
+template <typename Handler>
+void Form1::Dispatch(const QObject& control, ControlEvent event, Handler handler) {
+    emit controlEvent(control.objectName(), event);
+    handler();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // Another application's window or a menu takes the focus only for a while: the box
+        // stays the window's current control.
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                const int16_t n = NumberOf(*box, TextPrefix);
+                Dispatch(*box, ControlEvent::LostFocus, [this, n] { Text_LostFocus(n); });
+            }
+        }
+        break;
+    case QEvent::Wheel:
+        // The wheel moves only the focused control, as the keys do; elsewhere it would change
+        // a value before the focus, and with it a text box's LostFocus, had moved.
+        if (!HoldsFocus(*static_cast<QWidget*>(watched))) return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::closeEvent(QCloseEvent*) {
+    Dispatch(*this, ControlEvent::Unload, [this] { Form_Unload(); });
+}
+
+void Form1::Load() {
+    show();
+    Initialise();
+    ComputeMotion();
+}
+
+void Form1::Initialise() {
+    // The sample counts and times are the model's constants; the tables are made here.
+    tables_ = model::AllocateMotionTables();
+    view::SetStartFlags(flags_);
+    playback_ = Playback{0, model::FlagOff};
+    graphs::SetStartChoices(graphs_);
+    model::SetDefaultEquations(equations_);
+    view::SetStartView(view_);
+    // The picture boxes keep their drawing by themselves.
+    view::SetViewCoordinates(*ui_->Picture1, view_);
+    ui_->Picture1->SetFillStyle(view::FillSolid);
+    marks_.TipRadius = 0.4f;
+    ui_->HScroll1->setMaximum(model::SampleMax);
+    RefreshPanel();
+}
+
+void Form1::ComputeMotion() {
+    model::ComputeMotion(equations_, *tables_);
+    BuildGraphData();
+    DrawGraphs();
+    playback_.CurSample = 0;
+    RefreshPanel();
+    DrawScene();
+}
+
+void Form1::RefreshPanel() {
+    ShowEditorRows(*ui_, equations_, editor_.CurCoord);
+    ShowValues(*ui_, *tables_, playback_.CurSample);
+    ShowGraphSelection();
+}
+
+void Form1::BuildGraphData() {
+    const graphs::GraphLabels labels =
+        graphs::BuildGraphData(graphs_, *tables_, *ui_->Picture2, *ui_->Picture3);
+    struct GraphLabelSet {
+        QLabel* horizontalMin;
+        QLabel* horizontalMax;
+        QLabel* horizontalTitle;
+        QLabel* verticalMax;
+        QLabel* verticalMin;
+        QLabel* verticalTitle;
+    };
+    const GraphLabelSet sets[2] = {
+        {ui_->Label33, ui_->Label34, ui_->Label41, ui_->Label37, ui_->Label38, ui_->Label42},
+        {ui_->Label35, ui_->Label36, ui_->Label43, ui_->Label39, ui_->Label40, ui_->Label44},
+    };
+    for (int g = 0; g < 2; ++g) {
+        const graphs::AxisLabels& h = labels.axis[g][0];
+        const graphs::AxisLabels& v = labels.axis[g][1];
+        SetValueText(*sets[g].horizontalMin, Format00(h.min));
+        SetValueText(*sets[g].horizontalMax, Format00(h.max));
+        sets[g].horizontalTitle->setText(QString::fromStdString(h.title));
+        SetValueText(*sets[g].verticalMax, Format00(v.max));
+        SetValueText(*sets[g].verticalMin, Format00(v.min));
+        sets[g].verticalTitle->setText(QString::fromStdString(v.title));
+    }
+}
+
+void Form1::DrawGraphs() {
+    graphs::DrawGraphs(graphs_, *tables_, playback_.CurSample, *ui_->Picture2, *ui_->Picture3);
+}
+
+void Form1::ShowGraphSelection() {
+    ui_->Combo1->setEditText(QString::fromUtf8(graphs::ChooserText(graphs_)));
+}
+
+void Form1::ShowReadOut(float x, float y) {
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    SetValueText(*ui_->Label22, QString::fromStdString(numbers::FormatGeneral(x, separator)));
+    SetValueText(*ui_->Label23, QString::fromStdString(numbers::FormatGeneral(y, separator)));
+}
+
+void Form1::DrawScene() {
+    view::DrawScene(*ui_->Picture1, view_, flags_, marks_, *tables_, playback_.CurSample);
+}
+
+std::array<QLabel*, 11> Form1::ValueLabels() const {
+    return {ui_->Label11, ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16,
+            ui_->Label56, ui_->Label59, ui_->Label58, ui_->Label57, ui_->Label64};
+}
+
+void Form1::DoEvents() {
+    QCoreApplication::processEvents();
+}
+
+bool Form1::bTestujCislo(const QString& S) {
+    return numbers::bTestujCislo(Utf16(S));
+}
+
+void Form1::CarTec(const QString& st, double& cis) {
+    numbers::CarTec(Utf16(st), cis);
+}
+
+void Form1::SetPlaybackClock(PlaybackClock* clock) {
+    clock_ = clock ? clock : ownClock_.get();
+}
+
+QString Form1::StopCaption() const {
+    return ui_->Command2->text();
+}
+
+void Form1::SetStopCaption(const QString& caption) {
+    ui_->Command2->setText(caption);
+}
+
+void Form1::SetScrollValue(int16_t value) {
+    SetScrollBarValue(*ui_->HScroll1, value);
+}
+
+void Form1::ShowStep() {
+    const QScreen* screen = ui_->Picture1->screen();
+    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0);
+}
+
+void Form1::Text_LostFocus(int16_t index) {
+    const int16_t k = CoefficientOf(index);
+    if (k < 0) return;
+    CommitCoefficient(*findChild<QLineEdit*>(TextPrefix + QString::number(index)), equations_,
+                      editor_.CurCoord, k);
+}
+
+void Form1::Check_Click(int16_t index) {
+    QCheckBox* box = findChild<QCheckBox*>(CheckPrefix + QString::number(index));
+    const int16_t on = box->isChecked() ? model::FlagOn : model::FlagOff;
+    if (const int16_t f = FactorOf(index); f >= 0) {
+        equations_.bFactorOn[editor_.CurCoord][f] = on;
+        RefreshPanel();
+    } else if (int16_t* flag = DisplayFlag(flags_, index)) {
+        *flag = on;
+        DrawScene();
+    }
+}
+
+void Form1::Option_Click(int16_t index) {
+    if (const int16_t coord = CoordinateOf(index); coord >= 0) {
+        editor_.CurCoord = coord;
+        ui_->Label18->setText(CoordinateCaption(coord));
+        RefreshPanel();
+    } else if (const std::optional<view::Preset> preset = PresetOf(index)) {
+        view::ApplyPreset(view_, *preset);
+        DrawScene();
+    } else if (index >= 1 && index <= 4) {
+        // "Graf 1", "Graf 2", "Osa x", "Osa y": only what the chooser shows changes.
+        (index <= 2 ? graphs_.CurGraph : graphs_.CurGraphAxis) =
+            static_cast<int16_t>((index - 1) % 2);
+        ShowGraphSelection();
+    }
+}
+
+void Form1::Combo1_Click() {
+    graphs::PickQuantity(graphs_, static_cast<int16_t>(ui_->Combo1->currentIndex()));
+    BuildGraphData();
+    DrawGraphs();
+}
+
+void Form1::HScroll1_Change() {
+    playback_.CurSample = static_cast<int16_t>(ui_->HScroll1->value());
+    playback_.bResumeNext = false;
+    ui_->Label48->setText(Format00(tables_->TimeTab[playback_.CurSample]));
+    RefreshPanel();
+    DrawScene();
+    DrawGraphs();
+}
+
+void Form1::Command1_Click() {
+    StartPlayback(playback_, *this);
+}
+
+void Form1::Command2_Click() {
+    StopOrContinue(playback_, *this);
+}
+
+void Form1::Command4_Click() {
+    Recompute(playback_, *this);
+}
+
+void Form1::CommitTyping() {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!box || box->window() != this || !box->objectName().startsWith(TextPrefix) ||
+        CoefficientOf(NumberOf(*box, TextPrefix)) < 0)
+        return;
+    const int16_t n = NumberOf(*box, TextPrefix);
+    Dispatch(*box, ControlEvent::LostFocus, [this, n] { Text_LostFocus(n); });
+}
+
+QRect Form1::GraphArea(int g) const {
+    const std::array<QWidget*, 7> parts =
+        g == 0 ? std::array<QWidget*, 7>{ui_->Picture2, ui_->Label33, ui_->Label34, ui_->Label41,
+                                         ui_->Label37,  ui_->Label38, ui_->Label42}
+               : std::array<QWidget*, 7>{ui_->Picture3, ui_->Label35, ui_->Label36, ui_->Label43,
+                                         ui_->Label39,  ui_->Label40, ui_->Label44};
+    QRect area;
+    for (const QWidget* part : parts)
+        area |= part->geometry();
+    return area.marginsAdded(QMargins(4, 4, 4, 4)) & rect();
+}
+
+void Form1::SetEquations(const model::Equations& eq) {
+    equations_ = eq;
+    RefreshPanel();
+    Recompute(playback_, *this);
+}
+
+void Form1::Picture1_MouseDown(int16_t button, float x, float y) {
+    // Any press leaves the view where it is, so no preset is shown as applied any more.
+    for (QRadioButton* preset : {ui_->Option8, ui_->Option9, ui_->Option10})
+        SetOptionOff(*preset);
+    view::MouseDown(view_, button, x, y);
+}
+
+void Form1::Picture1_MouseMove(int16_t, float x, float y) {
+    view::MouseMove(view_, x, y, [this] { DrawScene(); });
+}
+
+void Form1::Picture1_MouseUp(int16_t, float, float) {
+    view::MouseUp(view_);
+}
+
+void Form1::Picture1_DblClick() {
+    view::ToggleWideView(view_, *ui_->Picture1);
+    DrawScene();
+}
+void Form1::Picture2_MouseMove(int16_t, float x, float y) {
+    ShowReadOut(x, y);
+}
+
+void Form1::Picture3_MouseMove(int16_t, float x, float y) {
+    ShowReadOut(x, y);
+}
+
+void Form1::Command3_Click() {
+    EndProgram();
+}
+
+void Form1::Form_Unload() {
+    EndProgram();
+}
+
+void Form1::EndProgram() {
+    // At once, also from inside a nested event loop, which QApplication::quit would leave
+    // running; nothing is saved and nothing more is drawn.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The program's one window: its controls, the state it owns, start-up and shutdown.
+//
+// Every event of a control that the program handles, the picture boxes' mouse events and the
+// window's Unload included, passes through one dispatch, which raises controlEvent and then
+// runs the handler. Qt is made to keep the order the handlers rely on: a text box's
+// LostFocus (any loss of focus to another control of the window, edited or not) comes before
+// the event of the control that took the focus; a check box's Click comes for the user's
+// toggle and for a changed value set in code; an option button's Click only when it becomes
+// selected; Combo1's Click only for the user's pick from the list; HScroll1's Change for
+// every change of its value, from code synchronously, and none while its thumb is dragged.
+
+#include "graphs/graphs.h"
+#include "model/equations.h"
+#include "model/motion.h"
+#include "view/display_flags.h"
+#include "view/primitives.h"
+#include "view/view_state.h"
+#include "window/editor.h"
+#include "window/playback.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Commands;
+class QLabel;
+
+namespace Ui {
+class Form1;
+}
+
+enum class ControlEvent {
+    Click,
+    Change,
+    LostFocus,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    DblClick,
+    Unload
+};
+
+class Form1 : public QWidget, private PlaybackControls {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: the window is shown first, then the state is initialised and the motion
+    // computed.
+    void Load();
+
+    const model::Equations& equations() const { return equations_; }
+    const model::MotionTables* tables() const { return tables_.get(); }
+    const Playback& playback() const { return playback_; }
+    const view::ViewState& viewState() const { return view_; }
+    const view::DisplayFlags& displayFlags() const { return flags_; }
+
+    const Editor& editor() const { return editor_; }
+    Commands& commands() { return *commands_; }
+    const graphs::GraphChoices& graphChoices() const { return graphs_; }
+
+    // Commits the coefficient box that holds the focus, as leaving it would: a command that
+    // reads or replaces the equations must not miss, or later get, what the user typed.
+    void CommitTyping();
+
+    // The part of the window that shows graph g (0 or 1) with its range and title labels.
+    QRect GraphArea(int g) const;
+
+    // Takes equations from outside the editor (a file, an example): they replace the whole
+    // set, the editor shows them and the motion is recomputed as "Přepočítej" does.
+    void SetEquations(const model::Equations& eq);
+
+    // Runs every pending event, their handlers nested inside the caller, and returns.
+    static void DoEvents();
+
+    // The window's own: whether a typed text is acceptable as a number, and the number it
+    // begins with.
+    static bool bTestujCislo(const QString& S);
+    static void CarTec(const QString& st, double& cis);
+
+    // Playback keeps each step on screen for one refresh of the display by this clock; the
+    // window's own waits for real time. Not owned; null restores the window's own.
+    void SetPlaybackClock(PlaybackClock* clock);
+
+signals:
+    // Raised before the handler of the event runs; control is the control's objectName.
+    void controlEvent(const QString& control, ControlEvent event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Wire();
+    template <typename Handler>
+    void Dispatch(const QObject& control, ControlEvent event, Handler handler);
+
+    void Initialise();
+    void ComputeMotion() override;
+    void DrawScene();
+    void RefreshPanel();
+    void BuildGraphData();
+    void DrawGraphs();
+    void ShowGraphSelection();
+    void ShowReadOut(float x, float y);
+
+    // Playback's reach into the window.
+    QString StopCaption() const override;
+    void SetStopCaption(const QString& caption) override;
+    void SetScrollValue(int16_t value) override;
+    void ShowStep() override;
+
+    // The panel's value labels, in the order the panel is filled.
+    std::array<QLabel*, 11> ValueLabels() const;
+
+    // Handlers; index is the number in the control's name.
+    void Text_LostFocus(int16_t index);
+    void Check_Click(int16_t index);
+    void Option_Click(int16_t index);
+    void Combo1_Click();
+    void HScroll1_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Picture1_MouseDown(int16_t button, float x, float y);
+    void Picture1_MouseMove(int16_t buttons, float x, float y);
+    void Picture1_MouseUp(int16_t button, float x, float y);
+    void Picture1_DblClick();
+    void Picture2_MouseMove(int16_t buttons, float x, float y);
+    void Picture3_MouseMove(int16_t buttons, float x, float y);
+    void Form_Unload();
+
+    [[noreturn]] static void EndProgram();
+
+    std::unique_ptr<Ui::Form1> ui_;
+    model::Equations equations_;
+    std::unique_ptr<model::MotionTables> tables_;
+    Playback playback_;
+    Editor editor_;
+    std::unique_ptr<PlaybackClock> ownClock_;
+    PlaybackClock* clock_ = nullptr;
+    FramePacer pacer_;
+    graphs::GraphChoices graphs_;
+    Commands* commands_ = nullptr; // a child of the window
+    view::ViewState view_;
+    view::DisplayFlags flags_;
+    view::SceneMarks marks_;
+};

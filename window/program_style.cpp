@@ -1,0 +1,136 @@
+#include "window/program_style.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+namespace {
+
+// Check boxes and option buttons are 13 px high; Fusion's 14-px indicators would be cut.
+constexpr int IndicatorSize = 13;
+// With Fusion's 6 px, "r" no longer fits its 21-px check box.
+constexpr int IndicatorSpacing = 4;
+
+// A frame's caption starts this far in from its left edge, with this gap to the edge line on
+// either side.
+constexpr int CaptionIndent = 8;
+constexpr int CaptionGap = 2;
+
+// The Windows style's scroll bars with a thumb at least as long as the bar is high: a short
+// bar over a long range keeps a thumb that is easy to catch.
+class ClassicScrollBars : public QProxyStyle {
+public:
+    ClassicScrollBars()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin) metric = PM_ScrollBarExtent;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+ProgramStyle::ProgramStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    , classic_(std::make_unique<ClassicScrollBars>()) {}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return IndicatorSize;
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return IndicatorSpacing;
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
+        return classic_->pixelMetric(metric, option, widget);
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    switch (hint) {
+    // A click in the track pages by the large change and never jumps to the pointer.
+    case SH_ScrollBar_LeftClickAbsolutePosition:
+    case SH_ScrollBar_MiddleClickAbsolutePosition:
+    // The scroll bar's own menu would move the time cursor without taking the focus.
+    case SH_ScrollBar_ContextMenu:
+        return 0;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl subControl, const QWidget* widget) const {
+    if (control == CC_ScrollBar)
+        return classic_->subControlRect(control, option, subControl, widget);
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr)
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    const QFontMetrics& metrics = box->fontMetrics;
+    switch (subControl) {
+    case SC_GroupBoxLabel:
+        return {CaptionIndent, 0, metrics.horizontalAdvance(box->text), metrics.height()};
+    case SC_GroupBoxFrame:
+        return box->rect.adjusted(0, box->text.isEmpty() ? 0 : metrics.height() / 2, 0, 0);
+    default:
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    }
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    if (control == CC_ScrollBar) {
+        classic_->drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    painter->save();
+    painter->setClipRegion(QRegion(box->rect) - caption.adjusted(-CaptionGap, 0, CaptionGap, 0));
+    qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box->palette,
+                   true, 1, 0);
+    painter->restore();
+    drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                 box->palette, (box->state & State_Enabled) != 0, box->text, QPalette::WindowText);
+}
+
+QStyle::SubControl ProgramStyle::hitTestComplexControl(ComplexControl control,
+                                                       const QStyleOptionComplex* option,
+                                                       const QPoint& pos,
+                                                       const QWidget* widget) const {
+    if (control == CC_ScrollBar)
+        return classic_->hitTestComplexControl(control, option, pos, widget);
+    return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
+}
+
+void PrepareApplication() {
+    auto* style = new ProgramStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+
+    // PNG renderings of the icon: Qt reads them with no plugin, where the SVG would need one.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/cz.pohybovnik.Pohybovnik.png").arg(size),
+                     QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.pohybovnik.Pohybovnik"));
+}
