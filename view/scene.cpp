@@ -3,6 +3,7 @@
 #include "view/key_hash.h"
 
 #include <array>
+#include <span>
 
 namespace view {
 
@@ -71,12 +72,12 @@ void Path(const Canvas3D& c, int last, PointAt point, Usable usable, int16_t col
     }
 }
 
-void Segment(const Canvas3D& c, Vec3 a, Vec3 b, int16_t colour, int16_t width, int16_t style) {
-    Segment3D(c, a.x, a.y, a.z, b.x, b.y, b.z, colour, width, style);
-}
-
-void LineTo(const Canvas3D& c, Vec3 p, int16_t colour, int16_t width, int16_t style) {
-    LineTo3D(c, p.x, p.y, p.z, colour, width, style);
+// A path through a few points known in advance.
+void Path(const Canvas3D& c, std::span<const Vec3> points, int16_t colour, int16_t width,
+          int16_t style) {
+    Path(
+        c, static_cast<int>(points.size()) - 1, [&](int k) { return points[k]; },
+        [](int) { return true; }, colour, width, style);
 }
 
 void Vector(const Canvas3D& c, Vec3 from, Vec3 v, int16_t colour, int16_t width,
@@ -95,19 +96,16 @@ struct VectorGroup {
 
 // The nine edges of the box spanned by the components that do not start at B.
 void GuideBox(const Canvas3D& c, Vec3 b, Vec3 v, int16_t colour) {
-    const float xv = static_cast<float>(static_cast<double>(b.x) + v.x);
-    const float yv = static_cast<float>(static_cast<double>(b.y) + v.y);
-    const float zv = static_cast<float>(static_cast<double>(b.z) + v.z);
+    const Vec3 t = Plus(b, v); // the far corner
     constexpr int16_t width = 1;
-    Segment(c, {xv, b.y, b.z}, {xv, yv, b.z}, colour, width, PenDashed);
-    LineTo(c, {b.x, yv, b.z}, colour, width, PenDashed);
-    LineTo(c, {b.x, yv, zv}, colour, width, PenDashed);
-    LineTo(c, {b.x, b.y, zv}, colour, width, PenDashed);
-    LineTo(c, {xv, b.y, zv}, colour, width, PenDashed);
-    LineTo(c, {xv, b.y, b.z}, colour, width, PenDashed);
-    Segment(c, {xv, yv, b.z}, {xv, yv, zv}, colour, width, PenDashed);
-    LineTo(c, {b.x, yv, zv}, colour, width, PenDashed);
-    Segment(c, {xv, b.y, zv}, {xv, yv, zv}, colour, width, PenDashed);
+    Path(c,
+         std::array{Vec3{t.x, b.y, b.z}, Vec3{t.x, t.y, b.z}, Vec3{b.x, t.y, b.z},
+                    Vec3{b.x, t.y, t.z}, Vec3{b.x, b.y, t.z}, Vec3{t.x, b.y, t.z},
+                    Vec3{t.x, b.y, b.z}},
+         colour, width, PenDashed);
+    Path(c, std::array{Vec3{t.x, t.y, b.z}, Vec3{t.x, t.y, t.z}, Vec3{b.x, t.y, t.z}}, colour,
+         width, PenDashed);
+    Path(c, std::array{Vec3{t.x, b.y, t.z}, Vec3{t.x, t.y, t.z}}, colour, width, PenDashed);
 }
 
 void Group(const Canvas3D& c, const DisplayFlags& f, const VectorGroup& g) {
@@ -163,8 +161,7 @@ void CurrentSample(const Canvas3D& c, const DisplayFlags& f, const model::Motion
     if (f.bShowAt) Vector(c, r, at, DarkMagenta, 3, "a_t");
     if (f.bShowAn) Vector(c, r, an, DarkGreen, 3, "a_n");
     if (f.bShowAn && f.bShowAt && f.bShowGuides && f.bShowA) {
-        Segment(c, Plus(r, at), Plus(r, a), Black, 1, PenDashed);
-        LineTo(c, Plus(r, an), Black, 1, PenDashed);
+        Path(c, std::array{Plus(r, at), Plus(r, a), Plus(r, an)}, Black, 1, PenDashed);
     }
 
     const float radius = tab.RadiusTab[j];

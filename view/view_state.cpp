@@ -34,17 +34,22 @@ ViewPoint Project3D(const ViewState& v, float x, float y, float z) {
 }
 
 Projection::Projection(const ViewState& v)
-    : cosPhi(std::cos(static_cast<double>(v.ViewPhi)))
-    , sinPhi(std::sin(static_cast<double>(v.ViewPhi)))
-    , cosTheta(std::cos(static_cast<double>(v.ViewTheta)))
-    , sinTheta(std::sin(static_cast<double>(v.ViewTheta)))
+    : cosPhi(static_cast<float>(std::cos(static_cast<double>(v.ViewPhi))))
+    , sinPhi(static_cast<float>(std::sin(static_cast<double>(v.ViewPhi))))
+    , cosTheta(static_cast<float>(std::cos(static_cast<double>(v.ViewTheta))))
+    , sinTheta(static_cast<float>(std::sin(static_cast<double>(v.ViewTheta))))
     , scale(v.ViewScale)
     , offX(v.ViewOffX)
     , offY(v.ViewOffY) {}
 
 ViewPoint Projection::Project(float x, float y, float z) const {
-    float u = static_cast<float>(cosPhi * x + sinPhi * y);
-    float w = static_cast<float>(-cosTheta * sinPhi * x + cosTheta * cosPhi * y + sinTheta * z);
+    // The stored singles take part in double.
+    const double cp = cosPhi;
+    const double sp = sinPhi;
+    const double ct = cosTheta;
+    const double st = sinTheta;
+    float u = static_cast<float>(cp * x + sp * y);
+    float w = static_cast<float>(-ct * sp * x + ct * cp * y + st * z);
     u = static_cast<float>(static_cast<double>(u) * scale + offX);
     w = static_cast<float>(static_cast<double>(w) * scale + offY);
     return {u, w};

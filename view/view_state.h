@@ -52,18 +52,19 @@ struct ViewPoint {
 ViewPoint Project3D(const ViewState& v, float x, float y, float z);
 
 // Project3D with its sines and cosines worked out once, for drawing many points of one
-// view; the points come out the same, bit for bit.
+// view; the points come out the same, bit for bit. The sines and cosines are kept as
+// singles like every stored real, and that rounding shows in the points' last bits.
 struct Projection {
     explicit Projection(const ViewState& v);
     ViewPoint Project(float x, float y, float z) const;
 
-    double cosPhi;
-    double sinPhi;
-    double cosTheta;
-    double sinTheta;
-    double scale;
-    double offX;
-    double offY;
+    float cosPhi;
+    float sinPhi;
+    float cosTheta;
+    float sinTheta;
+    float scale;
+    float offX;
+    float offY;
 };
 
 // The handlers' state changes. MouseMove redraws once for each drag step that changed the

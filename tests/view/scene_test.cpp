@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +62,38 @@ void Set(model::VectorTab& t, int j, Vec3 p) {
     t[0][j] = p.x;
     t[1][j] = p.y;
     t[2][j] = p.z;
+}
+
+// The three paths of a guide box from B along V: the nine edges that do not start at B.
+std::vector<std::vector<Vec3>> GuideBoxRuns(Vec3 b, Vec3 d) {
+    const Vec3 t = Plus(b, d); // far corner
+    return {{{t.x, b.y, b.z},
+             {t.x, t.y, b.z},
+             {b.x, t.y, b.z},
+             {b.x, t.y, t.z},
+             {b.x, b.y, t.z},
+             {t.x, b.y, t.z},
+             {t.x, b.y, b.z}},
+            {{t.x, t.y, b.z}, {t.x, t.y, t.z}, {b.x, t.y, t.z}},
+            {{t.x, b.y, t.z}, {t.x, t.y, t.z}}};
+}
+
+std::vector<Vec3> PositionRun(const model::MotionTables& tab, int first, int last) {
+    std::vector<Vec3> points;
+    for (int j = first; j <= last; ++j)
+        points.push_back(Get(tab.PosTab, j));
+    return points;
+}
+
+std::vector<Vec3> ArcRun(const model::MotionTables& tab, int arc, int j) {
+    std::vector<Vec3> points;
+    for (int k = 0; k <= model::ArcPointMax; ++k)
+        points.push_back({tab.Arc(arc, 0, k, j), tab.Arc(arc, 1, k, j), tab.Arc(arc, 2, k, j)});
+    return points;
+}
+
+bool Drawable(ViewPoint p) {
+    return std::isfinite(p.u) && std::isfinite(p.w);
 }
 
 bool IsLine(const Primitive& p) {
@@ -129,10 +162,14 @@ public:
         Text(At(p), 2.0, -2.0, label);
     }
     void Body(Vec3 r) { Marker(r, 0, 1, 2, "", pointRadius_); }
-    // One Segment3D and LineTo3D through the rest: each line starts at the previous end.
+    // One Segment3D and LineTo3D through the rest: each line starts at the previous end. A
+    // point that cannot be drawn draws no line to or from it; the path goes on after it.
     void Path(const std::vector<Vec3>& points, int16_t colour, int16_t width, int16_t style) {
-        for (std::size_t i = 1; i < points.size(); ++i)
-            Line(At(points[i - 1]), At(points[i]), colour, width, style);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const ViewPoint from = At(points[i - 1]);
+            const ViewPoint to = At(points[i]);
+            if (Drawable(from) && Drawable(to)) Line(from, to, colour, width, style);
+        }
     }
 
     std::vector<Primitive> items;
@@ -408,10 +445,7 @@ protected:
     }
 
     std::vector<Vec3> Positions(int first, int last) const {
-        std::vector<Vec3> points;
-        for (int j = first; j <= last; ++j)
-            points.push_back(Get(tab->PosTab, j));
-        return points;
+        return PositionRun(*tab, first, last);
     }
 
     // Clear, the axes z, y, x, the origin and, if shown, the whole trajectory.
@@ -448,13 +482,7 @@ protected:
         tab->bOutOfRangeTab[J] = 0;
     }
 
-    std::vector<Vec3> ArcPoints(int arc, int j) const {
-        std::vector<Vec3> points;
-        for (int k = 0; k <= model::ArcPointMax; ++k)
-            points.push_back(
-                {tab->Arc(arc, 0, k, j), tab->Arc(arc, 1, k, j), tab->Arc(arc, 2, k, j)});
-        return points;
-    }
+    std::vector<Vec3> ArcPoints(int arc, int j) const { return ArcRun(*tab, arc, j); }
 
     void AllOn() {
         for (int16_t* flag : {&f.bShowR, &f.bShowV, &f.bShowA, &f.bShowTau, &f.bShowN, &f.bShowNi,
@@ -599,19 +627,9 @@ TEST_P(VectorGroup, DrawsVectorComponentsAndGuideBoxInOrder) {
         e.Vector(b, {d.x, 0, 0}, g.colour, 2, g.components[0]);
         e.Vector(b, {0, d.y, 0}, g.colour, 2, g.components[1]);
         e.Vector(b, {0, 0, d.z}, g.colour, 2, g.components[2]);
-        if (extras.guides) {
-            const Vec3 t = Plus(b, d); // far corner
-            e.Path({{t.x, b.y, b.z},
-                    {t.x, t.y, b.z},
-                    {b.x, t.y, b.z},
-                    {b.x, t.y, t.z},
-                    {b.x, b.y, t.z},
-                    {t.x, b.y, t.z},
-                    {t.x, b.y, b.z}},
-                   g.colour, 1, PenDashed);
-            e.Path({{t.x, t.y, b.z}, {t.x, t.y, t.z}, {b.x, t.y, t.z}}, g.colour, 1, PenDashed);
-            e.Path({{t.x, b.y, t.z}, {t.x, t.y, t.z}}, g.colour, 1, PenDashed);
-        }
+        if (extras.guides)
+            for (const std::vector<Vec3>& run : GuideBoxRuns(b, d))
+                e.Path(run, g.colour, 1, PenDashed);
     }
     e.Body(r);
     EXPECT_TRUE(SameSequence(Draw(J), e.items));
@@ -811,6 +829,120 @@ TEST_P(OutOfRangeSample, ShowsOnlyAxesOriginAndTrajectory) {
 
 INSTANTIATE_TEST_SUITE_P(View, OutOfRangeSample,
                          testing::Values(int16_t{J}, int16_t{-1}, int16_t{401}, int16_t{-32768}));
+
+// Every connected run of lines in the scene, each with one point beyond what the view can
+// draw: the run leaves out the lines to and from that point and goes on after it, never
+// from wherever an earlier primitive left the current position.
+struct RunCase {
+    std::string name;
+    std::function<void(view::ViewState&, view::DisplayFlags&, model::MotionTables&)> setUp;
+    std::function<std::vector<std::vector<Vec3>>(const model::MotionTables&)> runs;
+    int16_t colour;
+    int16_t width;
+    int16_t style;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Far enough that the start view's projection overflows a single.
+constexpr float Far = 3e38f;
+
+std::vector<RunCase> RunCases() {
+    std::vector<RunCase> cases;
+    const char* const axes[] = {"X", "Y", "Z"};
+    for (const GroupCase& g : Groups)
+        for (int axis = 0; axis < 3; ++axis)
+            cases.push_back(
+                {std::string("GuideBoxOf_") + g.name + "_Far" + axes[axis],
+                 [g, axis](view::ViewState&, view::DisplayFlags& f, model::MotionTables& t) {
+                     f.*g.flag = f.bShowComponents = f.bShowGuides = On;
+                     ((t.*g.vector)[axis])[J] = Far;
+                 },
+                 [g](const model::MotionTables& t) {
+                     return GuideBoxRuns(g.fromOrigin ? Vec3{0, 0, 0} : Get(t.PosTab, J),
+                                         Get(t.*g.vector, J));
+                 },
+                 g.colour, 1, PenDashed});
+    // As met in the window: r of 1.45e37 along x zoomed to 50, with the labels on.
+    cases.push_back({"GuideBoxOf_r_Zoomed",
+                     [](view::ViewState& v, view::DisplayFlags& f, model::MotionTables& t) {
+                         v.ViewScale = v.ViewScale0 = 50.0f;
+                         f.bShowR = f.bShowComponents = f.bShowGuides = f.bShowLabels = On;
+                         Set(t.PosTab, J, {1.45e37f, 0, 0});
+                     },
+                     [](const model::MotionTables& t) {
+                         return GuideBoxRuns({0, 0, 0}, Get(t.PosTab, J));
+                     },
+                     1, 1, PenDashed});
+    const std::pair<const char*, model::VectorTab model::MotionTables::*> corners[] = {
+        {"AtEnd", &model::MotionTables::AccTanTab},
+        {"AEnd", &model::MotionTables::AccTab},
+        {"AnEnd", &model::MotionTables::AccNormTab},
+    };
+    for (const auto& corner : corners)
+        cases.push_back({std::string("Decomposition_Far") + corner.first,
+                         [table = corner.second](view::ViewState&, view::DisplayFlags& f,
+                                                 model::MotionTables& t) {
+                             f.bShowA = f.bShowAt = f.bShowAn = f.bShowGuides = On;
+                             (t.*table)[1][J] = Far;
+                         },
+                         [](const model::MotionTables& t) {
+                             const Vec3 r = Get(t.PosTab, J);
+                             return std::vector<std::vector<Vec3>>{{Plus(r, Get(t.AccTanTab, J)),
+                                                                    Plus(r, Get(t.AccTab, J)),
+                                                                    Plus(r, Get(t.AccNormTab, J))}};
+                         },
+                         0, 1, PenDashed});
+    for (const int sample : {0, 200, 399})
+        cases.push_back({"Trajectory_FarSample" + std::to_string(sample),
+                         [sample](view::ViewState&, view::DisplayFlags& f, model::MotionTables& t) {
+                             f.bShowTrajectory = On;
+                             t.PosTab[2][sample] = Far;
+                         },
+                         [](const model::MotionTables& t) {
+                             return std::vector<std::vector<Vec3>>{
+                                 PositionRun(t, 0, model::SampleMax)};
+                         },
+                         0, 1, PenSolid});
+    for (const std::pair<int, int>& farPoint : {std::pair{0, 0}, std::pair{1, 50}})
+        cases.push_back(
+            {"Arc" + std::to_string(farPoint.first) + "_FarPoint" + std::to_string(farPoint.second),
+             [farPoint](view::ViewState&, view::DisplayFlags& f, model::MotionTables& t) {
+                 f.bShowCircle = On;
+                 t.Arc(farPoint.first, 0, farPoint.second, J) = -Far;
+             },
+             [](const model::MotionTables& t) {
+                 return std::vector<std::vector<Vec3>>{ArcRun(t, 0, J), ArcRun(t, 1, J)};
+             },
+             8, 3, PenSolid});
+    return cases;
+}
+
+class ConnectedRun : public SceneTest, public testing::WithParamInterface<RunCase> {};
+
+TEST_P(ConnectedRun, StartsAgainAfterAPointItCannotDraw) {
+    const RunCase& c = GetParam();
+    SetSampleByHand();
+    f.bShowTrajectory = Off;
+    c.setUp(v, f, *tab);
+    Expected e = Expect();
+    std::size_t lineCount = 0;
+    for (const std::vector<Vec3>& run : c.runs(*tab)) {
+        e.Path(run, c.colour, c.width, c.style);
+        lineCount += run.size() - 1;
+    }
+    ASSERT_LT(e.items.size(), lineCount) << "the far point must leave lines out";
+    std::vector<Primitive> lines;
+    for (const Primitive& p : Draw(J))
+        if (IsLine(p) && p.colour == c.colour && p.pen.width == c.width && p.pen.style == c.style)
+            lines.push_back(p);
+    EXPECT_TRUE(SameSequence(lines, e.items));
+}
+
+INSTANTIATE_TEST_SUITE_P(View, ConnectedRun, testing::ValuesIn(RunCases()),
+                         [](const auto& info) { return info.param.name; });
 
 struct ExtremeView {
     const char* name;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -134,6 +135,69 @@ TEST_F(ViewStateTest, ProjectionIsLinearAroundTheImageOfTheOrigin) {
                             static_cast<float>(std::sin(theta)));
     EXPECT_NEAR(up.u - o.u, 0.0, 1e-5);
     EXPECT_NEAR(up.w - o.w, 10.0, 1e-5);
+}
+
+// The projection written out step by step on its own: sines and cosines worked out in
+// double from the single angles and kept as Kept, each sum worked out in double and kept as
+// a single, then scaled and shifted in double and kept as a single again. Kept = float is
+// the projection; Kept = double is what one that forgets to round them draws.
+template <typename Kept>
+ViewPoint ProjectedByHand(const view::ViewState& s, float x, float y, float z) {
+    const double cp = static_cast<Kept>(std::cos(static_cast<double>(s.ViewPhi)));
+    const double sp = static_cast<Kept>(std::sin(static_cast<double>(s.ViewPhi)));
+    const double ct = static_cast<Kept>(std::cos(static_cast<double>(s.ViewTheta)));
+    const double st = static_cast<Kept>(std::sin(static_cast<double>(s.ViewTheta)));
+    const float across = static_cast<float>(cp * x + sp * y);
+    const float up = static_cast<float>((-ct) * sp * x + ct * cp * y + st * z);
+    return {static_cast<float>(static_cast<double>(across) * s.ViewScale + s.ViewOffX),
+            static_cast<float>(static_cast<double>(up) * s.ViewScale + s.ViewOffY)};
+}
+
+bool SameBits(ViewPoint a, ViewPoint b) {
+    return std::bit_cast<std::uint32_t>(a.u) == std::bit_cast<std::uint32_t>(b.u) &&
+           std::bit_cast<std::uint32_t>(a.w) == std::bit_cast<std::uint32_t>(b.w);
+}
+
+TEST_F(ViewStateTest, ProjectionKeepsItsSinesAndCosinesAsSingles) {
+    const float halfPi = v.Pi / 2.0f;
+    const view::ViewState states[] = {
+        v,
+        {.Pi = v.Pi, .ViewPhi = 0.0f, .ViewTheta = halfPi, .ViewScale = 10.0f},   // "xz"
+        {.Pi = v.Pi, .ViewPhi = halfPi, .ViewTheta = halfPi, .ViewScale = 10.0f}, // "yz"
+        {.Pi = v.Pi,
+         .ViewPhi = 1.8741148f,
+         .ViewTheta = 1.3745574f,
+         .ViewScale = 37.0f,
+         .ViewOffX = 3.5f,
+         .ViewOffY = -12.25f},
+        {.Pi = v.Pi, .ViewPhi = -7.3f, .ViewTheta = 12.9f, .ViewScale = 0.37f, .ViewOffX = -11.5f},
+        {.Pi = v.Pi, .ViewPhi = 100.0f, .ViewTheta = -0.6f, .ViewScale = 250.0f},
+    };
+    const float points[][3] = {{1, 2, 3},
+                               {10, 0, 0},
+                               {0, 10, 0},
+                               {0, 0, 10},
+                               {-4.75f, 0.125f, 9.5f},
+                               {0.3f, -1.7f, 2.9f},
+                               {123.456f, -78.9f, 0.001f},
+                               {-0.015f, 6.02f, -3.3f}};
+    int apart = 0;
+    for (const view::ViewState& s : states) {
+        const view::Projection projection(s);
+        for (const auto& p : points) {
+            SCOPED_TRACE(testing::Message()
+                         << "phi " << s.ViewPhi << " theta " << s.ViewTheta << " point (" << p[0]
+                         << ", " << p[1] << ", " << p[2] << ")");
+            const ViewPoint expected = ProjectedByHand<float>(s, p[0], p[1], p[2]);
+            const ViewPoint got = view::Project3D(s, p[0], p[1], p[2]);
+            EXPECT_TRUE(SameBits(got, expected))
+                << std::hexfloat << "(" << got.u << ", " << got.w << ") instead of (" << expected.u
+                << ", " << expected.w << ")";
+            EXPECT_TRUE(SameBits(projection.Project(p[0], p[1], p[2]), expected));
+            if (!SameBits(ProjectedByHand<double>(s, p[0], p[1], p[2]), expected)) ++apart;
+        }
+    }
+    EXPECT_GT(apart, 0) << "no case tells singles from doubles";
 }
 
 // The cached sines and cosines must not move a single point by a bit.
