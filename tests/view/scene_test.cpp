@@ -2,6 +2,7 @@
 // that they leave on a recording surface of Picture1's size.
 
 #include "model/equations.h"
+#include "model/flag.h"
 #include "model/motion.h"
 #include "view/display_flags.h"
 #include "view/primitives.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-using view::Off;
-using view::On;
+constexpr int16_t Off = model::FlagOff;
+constexpr int16_t On = model::FlagOn;
 using view::PenDashed;
 using view::PenSolid;
 using view::Primitive;
