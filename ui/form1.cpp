@@ -164,6 +164,11 @@ Form1::Form1(QWidget* parent)
                           ui_->Label36, ui_->Label37, ui_->Label38, ui_->Label39, ui_->Label40})
         label->setFont(valueFont);
 
+    // The chooser lists the quantities in the order the graphs number them, none picked.
+    for (int16_t q = 0; q < graphs::QuantityCount; ++q)
+        ui_->Combo1->addItem(QString::fromUtf8(graphs::ListText(q)));
+    ui_->Combo1->setCurrentIndex(-1);
+
     ownClock_ = std::make_unique<RealTimeClock>();
     clock_ = ownClock_.get();
     Wire();
