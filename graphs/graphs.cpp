@@ -1,6 +1,7 @@
 #include "graphs/graphs.h"
 
 #include "view/key_hash.h"
+#include "view/palette16.h"
 
 #include <cmath>
 
@@ -8,9 +9,9 @@ namespace graphs {
 
 namespace {
 
-constexpr int16_t ZeroLineColour = 2;
-constexpr int16_t CursorColour = 8;
-constexpr int16_t MarkerColour = 4;
+constexpr int16_t ZeroLineColour = view::palette::DarkGreen;
+constexpr int16_t CursorColour = view::palette::Grey;
+constexpr int16_t MarkerColour = view::palette::DarkRed;
 constexpr int16_t CurvePenWidth = 2;
 
 bool IsQuantity(int16_t q) {

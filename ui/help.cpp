@@ -1,6 +1,7 @@
 #include "ui/help.h"
 
 #include "view/palette16.h"
+#include "view/scene_colours.h"
 
 #include "ui_form1.h"
 
@@ -369,24 +370,27 @@ QString Swatch(int16_t colour) {
 
 QString HelpText() {
     struct Colour {
-        int16_t index;
+        int16_t view::SceneColours::*drawn;
         const char* what;
     };
-    // Palette indices as the spatial view draws them.
     static const Colour colours[] = {
-        {1, "<b>r</b> polohový vektor — tmavě modrá"},
-        {4, "<b>v</b> rychlost — tmavě červená"},
-        {6, "<b>a</b> zrychlení — olivová"},
-        {13, "<b>tau</b> jednotkový tečný vektor — purpurová"},
-        {10, "<b>n</b> jednotkový normálový vektor — jasně zelená"},
-        {3, "<b>ni</b> binormála — tmavě azurová"},
-        {5, "<b>a_t</b> tečné zrychlení — tmavě purpurová"},
-        {2, "<b>a_n</b> normálové zrychlení — tmavě zelená (stejně jako osy)"},
-        {8, "oskulační kružnice — šedá, se středem křivosti <b>S</b>"},
+        {&view::SceneColours::position, "<b>r</b> polohový vektor — tmavě modrá"},
+        {&view::SceneColours::velocity, "<b>v</b> rychlost — tmavě červená"},
+        {&view::SceneColours::acceleration, "<b>a</b> zrychlení — olivová"},
+        {&view::SceneColours::tangent, "<b>tau</b> jednotkový tečný vektor — purpurová"},
+        {&view::SceneColours::normal, "<b>n</b> jednotkový normálový vektor — jasně zelená"},
+        {&view::SceneColours::binormal, "<b>ni</b> binormála — tmavě azurová"},
+        {&view::SceneColours::tangentialAcceleration,
+         "<b>a_t</b> tečné zrychlení — tmavě purpurová"},
+        {&view::SceneColours::normalAcceleration,
+         "<b>a_n</b> normálové zrychlení — tmavě zelená (stejně jako osy)"},
+        {&view::SceneColours::osculatingCircle,
+         "oskulační kružnice — šedá, se středem křivosti <b>S</b>"},
     };
     QString list;
     for (const Colour& c : colours)
-        list += QStringLiteral("<li>%1 %2</li>").arg(Swatch(c.index), QString::fromUtf8(c.what));
+        list += QStringLiteral("<li>%1 %2</li>")
+                    .arg(Swatch(view::SceneColour.*c.drawn), QString::fromUtf8(c.what));
 
     return QString::fromUtf8(
                "<h3>Myš v prostorovém pohledu</h3>"
