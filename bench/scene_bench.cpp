@@ -4,6 +4,7 @@
 
 #include "graphs/graphs.h"
 #include "model/equations.h"
+#include "model/flag.h"
 #include "model/motion.h"
 #include "view/scene.h"
 #include "window/form1.h"
@@ -25,14 +26,10 @@
 
 namespace {
 
-constexpr int16_t On = -1;
-
 view::DisplayFlags AllOn() {
     view::DisplayFlags f;
-    for (int16_t* flag : {&f.bShowR, &f.bShowV, &f.bShowA, &f.bShowTau, &f.bShowN, &f.bShowNi,
-                          &f.bShowAt, &f.bShowAn, &f.bShowTrajectory, &f.bShowComponents,
-                          &f.bShowLabels, &f.bShowGuides, &f.bShowCircle})
-        *flag = On;
+    for (int16_t view::DisplayFlags::*flag : view::EveryDisplayFlag)
+        f.*flag = model::FlagOn;
     return f;
 }
 

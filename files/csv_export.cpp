@@ -2,6 +2,7 @@
 
 #include "files/equation_file.h"
 #include "model/equations.h"
+#include "model/quantities.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,13 +11,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <iterator>
+#include <string_view>
 
 namespace {
-
-constexpr const char* ColumnNames[] = {"t",   "x",   "y",   "z", "v_x", "v_y", "v_z", "v",
-                                       "a_x", "a_y", "a_z", "a", "a_t", "a_n", "rho"};
-constexpr int ColumnCount = static_cast<int>(std::size(ColumnNames));
 
 struct Style {
     char separator;
@@ -41,40 +38,20 @@ void AppendNumber(QByteArray& out, float value, char decimal) {
     out.append(buffer, end - buffer);
 }
 
-// The tangential acceleration measured along the tangent, so that braking shows negative.
-float SignedTangential(const model::MotionTables& tab, int i) {
-    double sum = 0.0;
-    for (int j = 0; j < 3; ++j)
-        sum += static_cast<double>(tab.AccTanTab[j][i]) * tab.TangentTab[j][i];
-    return static_cast<float>(sum);
+constexpr int TimeRow = model::QuantityRow("t");
+
+const model::Quantity& InColumn(int column) {
+    return model::Quantities[static_cast<std::size_t>(model::CsvColumnRows[column])];
 }
 
-float NormalMagnitude(const model::MotionTables& tab, int i) {
-    double sum = 0.0;
-    for (int j = 0; j < 3; ++j)
-        sum += static_cast<double>(tab.AccNormTab[j][i]) * tab.AccNormTab[j][i];
-    return static_cast<float>(std::sqrt(sum));
-}
-
+// A sample out of the single range has its time and nothing else.
 void AppendSample(QByteArray& out, const model::MotionTables& tab, int i, Style style) {
-    AppendNumber(out, tab.TimeTab[i], style.decimal);
-    if (tab.bOutOfRangeTab[i] != 0) {
-        out.append(ColumnCount - 1, style.separator);
-        return;
+    const bool usable = tab.bOutOfRangeTab[i] == 0;
+    for (int k = 0; k < model::QuantityCount; ++k) {
+        if (k > 0) out.append(style.separator);
+        if (usable || model::CsvColumnRows[k] == TimeRow)
+            AppendNumber(out, InColumn(k).read.at(tab, i), style.decimal);
     }
-    const float radius = tab.RadiusTab[i];
-    const float values[] = {tab.PosTab[0][i],       tab.PosTab[1][i], tab.PosTab[2][i],
-                            tab.VelTab[0][i],       tab.VelTab[1][i], tab.VelTab[2][i],
-                            tab.SpeedTab[i],        tab.AccTab[0][i], tab.AccTab[1][i],
-                            tab.AccTab[2][i],       tab.AccMagTab[i], SignedTangential(tab, i),
-                            NormalMagnitude(tab, i)};
-    static_assert(std::size(values) == ColumnCount - 2);
-    for (const float value : values) {
-        out.append(style.separator);
-        AppendNumber(out, value, style.decimal);
-    }
-    out.append(style.separator);
-    if (radius > 0.0f) AppendNumber(out, radius, style.decimal);
 }
 
 QString Shown(const QString& path) {
@@ -109,10 +86,11 @@ int Fail(QString message) {
 QByteArray MotionCsv(const model::MotionTables& tab, const QLocale& locale) {
     const Style style = StyleOf(locale);
     QByteArray out;
-    out.reserve(qsizetype{model::SampleCount} * ColumnCount * 16);
-    for (int k = 0; k < ColumnCount; ++k) {
+    out.reserve(qsizetype{model::SampleCount} * model::QuantityCount * 16);
+    for (int k = 0; k < model::QuantityCount; ++k) {
         if (k > 0) out.append(style.separator);
-        out.append(ColumnNames[k]);
+        const std::string_view header = InColumn(k).csvHeader;
+        out.append(header.data(), static_cast<qsizetype>(header.size()));
     }
     out.append('\n');
     for (int i = 0; i < model::SampleCount; ++i) {

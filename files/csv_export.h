@@ -9,11 +9,10 @@
 #include <QString>
 #include <QStringList>
 
-// Header row and the 401 samples, one line each, ended by "\n"; UTF-8 without a BOM:
-//   t, x, y, z, v_x, v_y, v_z, v, a_x, a_y, a_z, a, a_t, a_n, rho
-// a_t is AccTan·Tangent (signed along the tangent), a_n the length of AccNorm, rho the
-// radius of curvature, left empty where there is none (RadiusTab <= 0). A sample out of the
-// single range has only its time. Where the locale's decimal separator is a comma, fields
+// Header row and the 401 samples, one line each, ended by "\n"; UTF-8 without a BOM. The
+// columns are the quantities of model::Quantities in their CSV order; a cell is left empty
+// where its quantity has no value (a radius of curvature where there is none). A sample out
+// of the single range has only its time. Where the locale's decimal separator is a comma, fields
 // are separated by ';' and numbers carry a decimal comma, as a spreadsheet of such a locale
 // opens them; otherwise ',' and a point. Numbers have nine significant digits (as "%.9g",
 // exponent "e" where it needs one, no grouping), so each single reads back exactly.

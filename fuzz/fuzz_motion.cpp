@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_check.h"
 #include "graphs/graphs.h"
 #include "model/equations.h"
+#include "model/flag.h"
 #include "model/motion.h"
 #include "view/display_flags.h"
 #include "view/primitives.h"
@@ -271,17 +272,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     view::DisplayFlags f;
     const std::uint16_t shown = in.U16();
-    std::int16_t view::DisplayFlags::*const flags[] = {
-        &view::DisplayFlags::bShowR,          &view::DisplayFlags::bShowV,
-        &view::DisplayFlags::bShowA,          &view::DisplayFlags::bShowTau,
-        &view::DisplayFlags::bShowN,          &view::DisplayFlags::bShowNi,
-        &view::DisplayFlags::bShowAt,         &view::DisplayFlags::bShowAn,
-        &view::DisplayFlags::bShowTrajectory, &view::DisplayFlags::bShowComponents,
-        &view::DisplayFlags::bShowLabels,     &view::DisplayFlags::bShowGuides,
-        &view::DisplayFlags::bShowCircle,
-    };
-    for (std::size_t k = 0; k < std::size(flags); ++k)
-        f.*flags[k] = (shown >> k) & 1 ? view::On : view::Off;
+    for (std::size_t k = 0; k < view::EveryDisplayFlag.size(); ++k)
+        f.*view::EveryDisplayFlag[k] = (shown >> k) & 1 ? model::FlagOn : model::FlagOff;
 
     view::SceneMarks marks;
     marks.TipRadius = 0.4f;

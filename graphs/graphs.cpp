@@ -1,6 +1,7 @@
 #include "graphs/graphs.h"
 
 #include "view/key_hash.h"
+#include "view/palette16.h"
 
 #include <cmath>
 
@@ -8,12 +9,9 @@ namespace graphs {
 
 namespace {
 
-constexpr std::string_view ListTexts[QuantityCount] = {"t",   "x",   "y", "z",   "v",   "v_x",
-                                                       "v_y", "v_z", "a", "a_x", "a_y", "a_z"};
-
-constexpr int16_t ZeroLineColour = 2;
-constexpr int16_t CursorColour = 8;
-constexpr int16_t MarkerColour = 4;
+constexpr int16_t ZeroLineColour = view::palette::DarkGreen;
+constexpr int16_t CursorColour = view::palette::Grey;
+constexpr int16_t MarkerColour = view::palette::DarkRed;
 constexpr int16_t CurvePenWidth = 2;
 
 bool IsQuantity(int16_t q) {
@@ -22,27 +20,6 @@ bool IsQuantity(int16_t q) {
 
 bool IsSide(int16_t i) {
     return i == 0 || i == 1;
-}
-
-const model::ScalarTab& Source(const model::MotionTables& tab, int16_t q) {
-    switch (q) {
-    case 0:
-        return tab.TimeTab;
-    case 1:
-    case 2:
-    case 3:
-        return tab.PosTab[q - 1];
-    case 4:
-        return tab.SpeedTab;
-    case 5:
-    case 6:
-    case 7:
-        return tab.VelTab[q - 5];
-    case 8:
-        return tab.AccMagTab;
-    default:
-        return tab.AccTab[q - 9];
-    }
 }
 
 struct Range {
@@ -188,12 +165,11 @@ void DrawGraph(const GraphChoices& gc, const model::MotionTables& tab, int16_t c
 GraphChoices::GraphChoices() = default;
 
 std::string_view ListText(int16_t quantity) {
-    return IsQuantity(quantity) ? ListTexts[quantity] : std::string_view{};
+    return IsQuantity(quantity) ? model::Quantities[quantity].listText : std::string_view{};
 }
 
 std::string_view AxisTitle(int16_t quantity) {
-    if (quantity == 0) return "t (s)";
-    return ListText(quantity);
+    return IsQuantity(quantity) ? model::Quantities[quantity].axisTitle : std::string_view{};
 }
 
 void SetStartChoices(GraphChoices& gc) {
@@ -222,8 +198,9 @@ GraphLabels BuildGraphData(GraphChoices& gc, const model::MotionTables& tab,
             const int16_t q = gc.GraphSel[a][g];
             // Not a quantity: the axis keeps the series and title it had.
             if (!IsQuantity(q)) continue;
-            gc.Series[g][a] = Source(tab, q);
-            gc.GraphTitle[a][g] = AxisTitle(q);
+            const model::Quantity& quantity = model::Quantities[q];
+            quantity.read.series(tab, gc.Series[g][a]);
+            gc.GraphTitle[a][g] = quantity.axisTitle;
         }
     }
 

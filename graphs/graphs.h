@@ -3,6 +3,7 @@
 // tables, their scales, and the drawing of both graphs.
 
 #include "model/motion.h"
+#include "model/quantities.h"
 #include "view/surface.h"
 
 #include <array>
@@ -12,10 +13,11 @@
 
 namespace graphs {
 
-// t, x, y, z, v, v_x, v_y, v_z, a, a_x, a_y, a_z in the chooser's order.
-constexpr int QuantityCount = 12;
+// A quantity here is an entry of the chooser, numbered in its order: the rows of
+// model::Quantities that the chooser offers.
+constexpr int QuantityCount = model::ChooserQuantityCount;
 
-// The chooser's text and the axis title of a quantity; empty outside 0..11.
+// The chooser's text and the axis title of a quantity; empty outside 0..QuantityCount - 1.
 std::string_view ListText(int16_t quantity);
 std::string_view AxisTitle(int16_t quantity);
 
@@ -25,7 +27,7 @@ struct GraphChoices {
     // strings when a variable of it is initialised in place.
     GraphChoices();
 
-    int16_t GraphSel[2][2]{};                               // [axis][graph]: quantity 0..11
+    int16_t GraphSel[2][2]{};                               // [axis][graph]: a quantity
     std::array<std::array<std::string, 2>, 2> GraphTitle{}; // [axis][graph]: title last built there
     // [graph][axis][sample], so that each plotted series lies together.
     std::array<std::array<model::ScalarTab, 2>, 2> Series{};
@@ -42,7 +44,7 @@ void SetStartChoices(GraphChoices& gc);
 std::string_view ChooserText(const GraphChoices& gc);
 
 // A pick in the chooser: puts quantity index on the axis being configured. Indices outside
-// 0..11 are not a quantity and change nothing.
+// 0..QuantityCount - 1 are not a quantity and change nothing.
 void PickQuantity(GraphChoices& gc, int16_t index);
 
 struct AxisLabels {

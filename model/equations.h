@@ -2,6 +2,8 @@
 // The coordinate equations: each coordinate is P(t)·S(t)·C(t)·E(t), a cubic, a sine and a
 // cosine of quadratic phases and an exponential, each factor switched on or off.
 
+#include "model/flag.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,10 +14,6 @@ constexpr int CoefCount = 14;  // c0..c13
 constexpr int FactorCount = 4; // polynomial, sine, cosine, exponential
 
 enum Factor : int16_t { FactorPoly = 0, FactorSin = 1, FactorCos = 2, FactorExp = 3 };
-
-// Flags are 16-bit truth values: -1 on, 0 off; any non-zero counts as on.
-constexpr int16_t FlagOn = -1;
-constexpr int16_t FlagOff = 0;
 
 struct Equations {
     std::array<std::array<float, CoefCount>, CoordCount> Coef{};

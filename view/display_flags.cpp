@@ -1,13 +1,13 @@
 #include "view/display_flags.h"
 
-#include "view/view_state.h"
+#include "model/flag.h"
 
 namespace view {
 
 void SetStartFlags(DisplayFlags& f) {
-    f.bShowR = f.bShowV = f.bShowA = f.bShowTau = f.bShowNi = f.bShowN = Off;
-    f.bShowTrajectory = On;
-    f.bShowLabels = On;
+    f.bShowR = f.bShowV = f.bShowA = f.bShowTau = f.bShowNi = f.bShowN = model::FlagOff;
+    f.bShowTrajectory = model::FlagOn;
+    f.bShowLabels = model::FlagOn;
 }
 
 } // namespace view

@@ -1,6 +1,7 @@
 #include "view/scene.h"
 
 #include "view/key_hash.h"
+#include "view/scene_colours.h"
 
 #include <array>
 #include <span>
@@ -10,19 +11,6 @@ namespace view {
 namespace {
 
 using model::SampleMax;
-
-// Palette16 indices the scene draws in.
-constexpr int16_t Black = 0;
-constexpr int16_t DarkBlue = 1;
-constexpr int16_t DarkGreen = 2;
-constexpr int16_t DarkCyan = 3;
-constexpr int16_t DarkRed = 4;
-constexpr int16_t DarkMagenta = 5;
-constexpr int16_t Olive = 6;
-constexpr int16_t Grey = 8;
-constexpr int16_t BrightGreen = 10;
-constexpr int16_t BrightMagenta = 13;
-constexpr int16_t White = 15;
 
 struct Vec3 {
     float x;
@@ -120,14 +108,14 @@ void Group(const Canvas3D& c, const DisplayFlags& f, const VectorGroup& g) {
 
 void Base(const Canvas3D& c, const DisplayFlags& f, const model::MotionTables& tab) {
     constexpr Vec3 origin{0.0f, 0.0f, 0.0f};
-    Vector(c, origin, {0.0f, 0.0f, 10.0f}, DarkGreen, 1, "z");
-    Vector(c, origin, {0.0f, 10.0f, 0.0f}, DarkGreen, 1, "y");
-    Vector(c, origin, {10.0f, 0.0f, 0.0f}, DarkGreen, 1, "x");
-    DrawMarker(c, 0.0f, 0.0f, 0.0f, Black, 1, White, "O");
+    Vector(c, origin, {0.0f, 0.0f, 10.0f}, SceneColour.axes, 1, "z");
+    Vector(c, origin, {0.0f, 10.0f, 0.0f}, SceneColour.axes, 1, "y");
+    Vector(c, origin, {10.0f, 0.0f, 0.0f}, SceneColour.axes, 1, "x");
+    DrawMarker(c, 0.0f, 0.0f, 0.0f, SceneColour.outline, 1, SceneColour.originFill, "O");
     if (f.bShowTrajectory) {
         Path(
             c, SampleMax, [&](int j) { return At(tab.PosTab, j); },
-            [&](int j) { return tab.bOutOfRangeTab[j] == 0; }, Black, 1, PenSolid);
+            [&](int j) { return tab.bOutOfRangeTab[j] == 0; }, SceneColour.trajectory, 1, PenSolid);
     }
 }
 
@@ -138,37 +126,48 @@ void CurrentSample(const Canvas3D& c, const DisplayFlags& f, const model::Motion
     const Vec3 at = At(tab.AccTanTab, j);
     const Vec3 an = At(tab.AccNormTab, j);
     const VectorGroup groups[] = {
-        {&DisplayFlags::bShowR, {0.0f, 0.0f, 0.0f}, r, DarkBlue, "r", {"x", "y", "z"}},
-        {&DisplayFlags::bShowV, r, At(tab.VelTab, j), DarkRed, "v", {"v_x", "v_y", "v_z"}},
-        {&DisplayFlags::bShowA, r, a, Olive, "a", {"a_x", "a_y", "a_z"}},
+        {&DisplayFlags::bShowR, {0.0f, 0.0f, 0.0f}, r, SceneColour.position, "r", {"x", "y", "z"}},
+        {&DisplayFlags::bShowV,
+         r,
+         At(tab.VelTab, j),
+         SceneColour.velocity,
+         "v",
+         {"v_x", "v_y", "v_z"}},
+        {&DisplayFlags::bShowA, r, a, SceneColour.acceleration, "a", {"a_x", "a_y", "a_z"}},
         {&DisplayFlags::bShowTau,
          r,
          At(tab.TangentTab, j),
-         BrightMagenta,
+         SceneColour.tangent,
          "tau",
          {"tau_x", "tau_y", "tau_z"}},
-        {&DisplayFlags::bShowN, r, At(tab.NormalTab, j), BrightGreen, "n", {"n_x", "n_y", "n_z"}},
+        {&DisplayFlags::bShowN,
+         r,
+         At(tab.NormalTab, j),
+         SceneColour.normal,
+         "n",
+         {"n_x", "n_y", "n_z"}},
         {&DisplayFlags::bShowNi,
          r,
          At(tab.BinormalTab, j),
-         DarkCyan,
+         SceneColour.binormal,
          "ni",
          {"ni_x", "ni_y", "ni_z"}},
     };
     for (const VectorGroup& g : groups)
         Group(c, f, g);
 
-    if (f.bShowAt) Vector(c, r, at, DarkMagenta, 3, "a_t");
-    if (f.bShowAn) Vector(c, r, an, DarkGreen, 3, "a_n");
+    if (f.bShowAt) Vector(c, r, at, SceneColour.tangentialAcceleration, 3, "a_t");
+    if (f.bShowAn) Vector(c, r, an, SceneColour.normalAcceleration, 3, "a_n");
     if (f.bShowAn && f.bShowAt && f.bShowGuides && f.bShowA) {
-        Path(c, std::array{Plus(r, at), Plus(r, a), Plus(r, an)}, Black, 1, PenDashed);
+        Path(c, std::array{Plus(r, at), Plus(r, a), Plus(r, an)}, SceneColour.construction, 1,
+             PenDashed);
     }
 
     const float radius = tab.RadiusTab[j];
     if (f.bShowCircle && radius > 0.0f && radius < 10000.0f) {
         const Vec3 s = At(tab.CentreTab, j);
-        Vector(c, s, Minus(r, s), Black, 1, "");
-        DrawMarker(c, s.x, s.y, s.z, Black, 1, DarkBlue, "S");
+        Vector(c, s, Minus(r, s), SceneColour.construction, 1, "");
+        DrawMarker(c, s.x, s.y, s.z, SceneColour.outline, 1, SceneColour.centreFill, "S");
         for (int arc = 0; arc <= 1; ++arc) {
             Path(
                 c, model::ArcPointMax,
@@ -176,11 +175,11 @@ void CurrentSample(const Canvas3D& c, const DisplayFlags& f, const model::Motion
                     return Vec3{tab.Arc(arc, 0, k, j), tab.Arc(arc, 1, k, j),
                                 tab.Arc(arc, 2, k, j)};
                 },
-                [](int) { return true; }, Grey, 3, PenSolid);
+                [](int) { return true; }, SceneColour.osculatingCircle, 3, PenSolid);
         }
     }
 
-    DrawBody(c, r.x, r.y, r.z, Black, 1, DarkGreen, "");
+    DrawBody(c, r.x, r.y, r.z, SceneColour.outline, 1, SceneColour.pointFill, "");
 }
 
 } // namespace

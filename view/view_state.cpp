@@ -60,16 +60,16 @@ void MouseDown(ViewState& v, int16_t button, float x, float y) {
     case 1:
         v.DragX = x;
         v.DragY = y;
-        v.bRotating = On;
+        v.bRotating = model::FlagOn;
         break;
     case 2:
         v.DragY = y;
-        v.bZooming = On;
+        v.bZooming = model::FlagOn;
         break;
     case 4:
         v.DragX = x;
         v.DragY = y;
-        v.bPanning = On;
+        v.bPanning = model::FlagOn;
         break;
     default:
         break;
@@ -98,9 +98,9 @@ bool PanStep(ViewState& v, float x, float y) {
 }
 
 void MouseUp(ViewState& v) {
-    v.bPanning = Off;
-    v.bZooming = Off;
-    v.bRotating = Off;
+    v.bPanning = model::FlagOff;
+    v.bZooming = model::FlagOff;
+    v.bRotating = model::FlagOff;
     v.ViewTheta0 = v.ViewTheta;
     v.ViewPhi0 = v.ViewPhi;
     v.ViewScale0 = v.ViewScale;
@@ -126,10 +126,10 @@ void ApplyPreset(ViewState& v, Preset preset) {
 }
 
 void ToggleWideView(ViewState& v, Surface& picture) {
-    const bool wide = v.bWideView != Off;
+    const bool wide = v.bWideView != model::FlagOff;
     picture.SetOuterWidth(wide ? NarrowWidth : WideWidth);
     FitViewWidth(picture);
-    v.bWideView = wide ? Off : On;
+    v.bWideView = wide ? model::FlagOff : model::FlagOn;
 }
 
 } // namespace view

@@ -2,15 +2,12 @@
 // The spatial view's parallel projection and its mouse navigation: the state a drag works
 // from and the rules that turn, zoom and shift it.
 
+#include "model/flag.h"
 #include "view/surface.h"
 
 #include <cstdint>
 
 namespace view {
-
-// Flags are 16-bit truth values: -1 on, 0 off.
-constexpr int16_t On = -1;
-constexpr int16_t Off = 0;
 
 struct ViewState {
     float Pi = 0.0f;
@@ -27,10 +24,10 @@ struct ViewState {
     float ViewOffY0 = 0.0f;
     float DragX = 0.0f;
     float DragY = 0.0f;
-    int16_t bRotating = Off;
-    int16_t bZooming = Off;
-    int16_t bPanning = Off;
-    int16_t bWideView = Off;
+    int16_t bRotating = model::FlagOff;
+    int16_t bZooming = model::FlagOff;
+    int16_t bPanning = model::FlagOff;
+    int16_t bWideView = model::FlagOff;
 };
 
 // Picture1's outer width in twips, narrow and widened over the controls to its right.

@@ -4,6 +4,7 @@
 #include "view/scene.h"
 #include "window/commands.h"
 #include "window/controls.h"
+#include "window/form1_tables.h"
 #include "window/help.h"
 
 #include "ui_form1.h"
@@ -67,38 +68,11 @@ const QString TextPrefix = QStringLiteral("Text");
 const QString CheckPrefix = QStringLiteral("Check");
 const QString OptionPrefix = QStringLiteral("Option");
 
-// The display option that each check box of "Zobrazit" drives; none for the factor boxes.
-int16_t* DisplayFlag(view::DisplayFlags& f, int16_t check) {
-    switch (check) {
-    case 5:
-        return &f.bShowR;
-    case 1:
-        return &f.bShowV;
-    case 3:
-        return &f.bShowA;
-    case 6:
-        return &f.bShowTau;
-    case 2:
-        return &f.bShowN;
-    case 7:
-        return &f.bShowNi;
-    case 15:
-        return &f.bShowAt;
-    case 16:
-        return &f.bShowAn;
-    case 4:
-        return &f.bShowTrajectory;
-    case 12:
-        return &f.bShowComponents;
-    case 13:
-        return &f.bShowLabels;
-    case 14:
-        return &f.bShowGuides;
-    case 17:
-        return &f.bShowCircle;
-    default:
-        return nullptr;
-    }
+// The display option that a check box of "Zobrazit" drives; none for the factor boxes.
+int16_t* DisplayFlag(const Ui::Form1& ui, view::DisplayFlags& f, const QCheckBox* box) {
+    for (const DisplayOption& option : DisplayOptions())
+        if (ui.*option.box == box) return &(f.*option.flag);
+    return nullptr;
 }
 
 QString CoordinateCaption(int16_t coord) {
@@ -156,13 +130,21 @@ Form1::Form1(QWidget* parent)
 
     QFont valueFont = ui_->Label11->font();
     valueFont.setLetterSpacing(QFont::AbsoluteSpacing, ValueLetterSpacing);
-    for (QLabel* label : ValueLabels())
-        label->setFont(valueFont);
+    for (const ValueRow& row : ValueRows())
+        (ui_.get()->*row.value)->setFont(valueFont);
     // The graphs' numbers take the same narrow face, so that a read-out in exponent form
     // and the range of a large series show whole more often.
-    for (QLabel* label : {ui_->Label22, ui_->Label23, ui_->Label33, ui_->Label34, ui_->Label35,
-                          ui_->Label36, ui_->Label37, ui_->Label38, ui_->Label39, ui_->Label40})
+    for (QLabel* label : {ui_->Label22, ui_->Label23})
         label->setFont(valueFont);
+    for (const GraphLabelSet& set : GraphLabelSets())
+        for (const AxisLabelSet& axis : set.axis)
+            for (QLabel* Ui::Form1::*label : {axis.min, axis.max})
+                (ui_.get()->*label)->setFont(valueFont);
+
+    // The chooser lists the quantities in the order the graphs number them, none picked.
+    for (int16_t q = 0; q < graphs::QuantityCount; ++q)
+        ui_->Combo1->addItem(QString::fromUtf8(graphs::ListText(q)));
+    ui_->Combo1->setCurrentIndex(-1);
 
     ownClock_ = std::make_unique<RealTimeClock>();
     clock_ = ownClock_.get();
@@ -324,27 +306,16 @@ void Form1::RefreshPanel() {
 void Form1::BuildGraphData() {
     const graphs::GraphLabels labels =
         graphs::BuildGraphData(graphs_, *tables_, *ui_->Picture2, *ui_->Picture3);
-    struct GraphLabelSet {
-        QLabel* horizontalMin;
-        QLabel* horizontalMax;
-        QLabel* horizontalTitle;
-        QLabel* verticalMax;
-        QLabel* verticalMin;
-        QLabel* verticalTitle;
-    };
-    const GraphLabelSet sets[2] = {
-        {ui_->Label33, ui_->Label34, ui_->Label41, ui_->Label37, ui_->Label38, ui_->Label42},
-        {ui_->Label35, ui_->Label36, ui_->Label43, ui_->Label39, ui_->Label40, ui_->Label44},
-    };
+    Ui::Form1& ui = *ui_;
     for (int g = 0; g < 2; ++g) {
-        const graphs::AxisLabels& h = labels.axis[g][0];
-        const graphs::AxisLabels& v = labels.axis[g][1];
-        SetValueText(*sets[g].horizontalMin, Format00(h.min));
-        SetValueText(*sets[g].horizontalMax, Format00(h.max));
-        sets[g].horizontalTitle->setText(QString::fromStdString(h.title));
-        SetValueText(*sets[g].verticalMax, Format00(v.max));
-        SetValueText(*sets[g].verticalMin, Format00(v.min));
-        sets[g].verticalTitle->setText(QString::fromStdString(v.title));
+        const GraphLabelSet& set = GraphLabelSets()[static_cast<std::size_t>(g)];
+        for (int a = 0; a < 2; ++a) {
+            const graphs::AxisLabels& shown = labels.axis[g][a];
+            const AxisLabelSet& axis = set.axis[static_cast<std::size_t>(a)];
+            SetValueText(*(ui.*axis.min), Format00(shown.min));
+            SetValueText(*(ui.*axis.max), Format00(shown.max));
+            (ui.*axis.title)->setText(QString::fromStdString(shown.title));
+        }
     }
 }
 
@@ -364,11 +335,6 @@ void Form1::ShowReadOut(float x, float y) {
 
 void Form1::DrawScene() {
     view::DrawScene(*ui_->Picture1, view_, flags_, marks_, *tables_, playback_.CurSample);
-}
-
-std::array<QLabel*, 11> Form1::ValueLabels() const {
-    return {ui_->Label11, ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16,
-            ui_->Label56, ui_->Label59, ui_->Label58, ui_->Label57, ui_->Label64};
 }
 
 void Form1::DoEvents() {
@@ -417,7 +383,7 @@ void Form1::Check_Click(int16_t index) {
     if (const int16_t f = FactorOf(index); f >= 0) {
         equations_.bFactorOn[editor_.CurCoord][f] = on;
         RefreshPanel();
-    } else if (int16_t* flag = DisplayFlag(flags_, index)) {
+    } else if (int16_t* flag = DisplayFlag(*ui_, flags_, box)) {
         *flag = on;
         DrawScene();
     }
@@ -476,14 +442,12 @@ void Form1::CommitTyping() {
 }
 
 QRect Form1::GraphArea(int g) const {
-    const std::array<QWidget*, 7> parts =
-        g == 0 ? std::array<QWidget*, 7>{ui_->Picture2, ui_->Label33, ui_->Label34, ui_->Label41,
-                                         ui_->Label37,  ui_->Label38, ui_->Label42}
-               : std::array<QWidget*, 7>{ui_->Picture3, ui_->Label35, ui_->Label36, ui_->Label43,
-                                         ui_->Label39,  ui_->Label40, ui_->Label44};
-    QRect area;
-    for (const QWidget* part : parts)
-        area |= part->geometry();
+    const Ui::Form1& ui = *ui_;
+    const GraphLabelSet& set = GraphLabelSets()[g == 0 ? 0 : 1];
+    QRect area = (ui.*set.picture)->geometry();
+    for (const AxisLabelSet& axis : set.axis)
+        for (QLabel* Ui::Form1::*label : {axis.min, axis.max, axis.title})
+            area |= (ui.*label)->geometry();
     return area.marginsAdded(QMargins(4, 4, 4, 4)) & rect();
 }
 

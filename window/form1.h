@@ -114,9 +114,6 @@ private:
     void SetScrollValue(int16_t value) override;
     void ShowStep() override;
 
-    // The panel's value labels, in the order the panel is filled.
-    std::array<QLabel*, 11> ValueLabels() const;
-
     // Handlers; index is the number in the control's name.
     void Text_LostFocus(int16_t index);
     void Check_Click(int16_t index);

@@ -1,6 +1,8 @@
 #include "window/help.h"
 
 #include "view/palette16.h"
+#include "view/scene_colours.h"
+#include "window/form1_tables.h"
 
 #include "ui_form1.h"
 
@@ -16,6 +18,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -86,32 +89,36 @@ struct ControlHelp {
     const char* description;
 };
 
+// A null tip leaves the tooltip to the program.
+void Describe(QWidget& control, const QString& tip, const QString& name,
+              const QString& description) {
+    if (!tip.isNull()) control.setToolTip(tip);
+    control.setAccessibleName(name);
+    control.setAccessibleDescription(description);
+}
+
+void Describe(QWidget& control, const HelpText& h) {
+    Describe(control, h.tip != nullptr ? QString::fromUtf8(h.tip) : QString(),
+             QString::fromUtf8(h.name), QString::fromUtf8(h.description));
+}
+
 void Apply(std::initializer_list<ControlHelp> table) {
-    for (const ControlHelp& h : table) {
-        if (h.tip != nullptr) h.control->setToolTip(QString::fromUtf8(h.tip));
-        h.control->setAccessibleName(QString::fromUtf8(h.name));
-        h.control->setAccessibleDescription(QString::fromUtf8(h.description));
-    }
+    for (const ControlHelp& h : table)
+        Describe(*h.control, {h.tip, h.name, h.description});
+}
+
+void MarkLive(QWidget& control) {
+    control.setProperty(LiveNameKey, true);
+    // Setting a label's text already made Qt's reading of it; drop that for ours.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&control);
+    if (made != nullptr && dynamic_cast<LiveNameAccessible*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void MarkLive(std::initializer_list<QWidget*> controls) {
-    for (QWidget* control : controls) {
-        control->setProperty(LiveNameKey, true);
-        // Setting a label's text already made Qt's reading of it; drop that for ours.
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
-        if (made != nullptr && dynamic_cast<LiveNameAccessible*>(made) == nullptr)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
+    for (QWidget* control : controls)
+        MarkLive(*control);
 }
-
-// Every text box edits a coefficient by the same rules.
-constexpr char CoefficientRules[] =
-    "Číslo od −100 do 100 s desetinnou čárkou nebo tečkou, také ve tvaru 1E+02. Uloží se "
-    "při opuštění pole, chybné zadání se zahodí. Pohyb se změní až tlačítkem Přepočítej.";
-
-constexpr char FactorRule[] =
-    "Vypnutý činitel se v součinu počítá jako 1 a jeho koeficienty zůstanou uloženy; jsou-li "
-    "vypnuty všechny čtyři, je souřadnice nulová. Pohyb se změní až tlačítkem Přepočítej.";
 
 constexpr char EditorText[] = "Část zápisu rovnice zvolené souřadnice.";
 
@@ -120,74 +127,23 @@ void ApplyDisplayOptions(Ui::Form1& ui) {
         {ui.Frame1, "Co se kreslí v prostorovém pohledu", "Zobrazit",
          "Vektory, trajektorie, složky, popisky, pomocné čáry a oskulační kružnice "
          "v prostorovém pohledu."},
-        {ui.Check5, "Polohový vektor bodu z počátku (r)", "r — polohový vektor",
-         "Kreslí tmavě modře vektor z počátku k bodu."},
-        {ui.Check1, "Vektor rychlosti v bodě (v)", "v — rychlost",
-         "Kreslí tmavě červeně vektor rychlosti v bodě."},
-        {ui.Check3, "Vektor zrychlení v bodě (a)", "a — zrychlení",
-         "Kreslí olivově vektor zrychlení v bodě."},
-        {ui.Check15, "Tečné zrychlení v bodě (a_t)", "a_t — tečné zrychlení",
-         "Kreslí tmavě purpurově tečnou složku zrychlení, bez složek do os."},
-        {ui.Check6, "Jednotkový tečný vektor v bodě (tau)", "tau — jednotkový tečný vektor",
-         "Kreslí purpurově jednotkový vektor ve směru pohybu."},
-        {ui.Check2, "Jednotkový normálový vektor v bodě (n)", "n — jednotkový normálový vektor",
-         "Kreslí jasně zeleně jednotkový vektor ke středu křivosti."},
-        {ui.Check7, "Jednotkový binormálový vektor v bodě (ni)", "ni — binormála",
-         "Kreslí tmavě azurově jednotkový vektor kolmý k tau i n."},
-        {ui.Check16, "Normálové zrychlení v bodě (a_n)", "a_n — normálové zrychlení",
-         "Kreslí tmavě zeleně normálovou složku zrychlení, bez složek do os."},
-        {ui.Check17, "Oskulační kružnice se středem křivosti S", "Oskulační kružnice",
-         "Kreslí šedě oblouky oskulační kružnice, její střed S a poloměr k bodu, je-li "
-         "poloměr křivosti kladný a menší než 10000."},
-        {ui.Check4, "Dráha bodu za celý čas 0–20 s", "Trajektorie",
-         "Kreslí černě dráhu bodu ze všech okamžiků výpočtu."},
-        {ui.Check12, "Složky zobrazených vektorů ve směrech os x, y, z", "Složky vektorů",
-         "U zobrazených vektorů r, v, a, tau, n a ni kreslí jejich tři složky."},
-        {ui.Check13, "Textové popisky vektorů, os, počátku O a středu S", "Popisky",
-         "Vypnuté popisky skryjí všechny texty prostorového pohledu."},
-        {ui.Check14, "Čárkované čáry: kvádr složek a rozklad a na a_t a a_n", "Pomocné čáry",
-         "Při zobrazených složkách doplní kvádr každého vektoru; při zobrazených a, a_t "
-         "a a_n doplní rovnoběžník rozkladu zrychlení."},
     });
+    for (const DisplayOption& option : DisplayOptions())
+        Describe(*(ui.*option.box), option.help);
 }
 
 void ApplyValuesPanel(Ui::Form1& ui) {
     Apply({
         {ui.Frame2, "Poloha, rychlost a zrychlení bodu v okamžiku časového kurzoru",
          "Okamžité hodnoty", "Souřadnice bodu, složky a velikost rychlosti a zrychlení."},
-        {ui.Label5, "Souřadnice x bodu", "x — poloha, popisek", "Popisek hodnoty vpravo."},
-        {ui.Label7, "Souřadnice y bodu", "y — poloha, popisek", "Popisek hodnoty vpravo."},
-        {ui.Label8, "Souřadnice z bodu", "z — poloha, popisek", "Popisek hodnoty vpravo."},
-        {ui.Label6, "Složka rychlosti ve směru x", "v_x — rychlost, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label9, "Složka rychlosti ve směru y", "v_y — rychlost, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label10, "Složka rychlosti ve směru z", "v_z — rychlost, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label55, "Velikost rychlosti", "v — velikost rychlosti, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label62, "Složka zrychlení ve směru x", "a_x — zrychlení, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label61, "Složka zrychlení ve směru y", "a_y — zrychlení, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label60, "Složka zrychlení ve směru z", "a_z — zrychlení, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label63, "Velikost zrychlení", "a — velikost zrychlení, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label11, nullptr, "x — poloha", "Souřadnice x bodu v okamžiku časového kurzoru."},
-        {ui.Label12, nullptr, "y — poloha", "Souřadnice y bodu v okamžiku časového kurzoru."},
-        {ui.Label13, nullptr, "z — poloha", "Souřadnice z bodu v okamžiku časového kurzoru."},
-        {ui.Label14, nullptr, "v_x — rychlost", "Složka rychlosti ve směru x v tomto okamžiku."},
-        {ui.Label15, nullptr, "v_y — rychlost", "Složka rychlosti ve směru y v tomto okamžiku."},
-        {ui.Label16, nullptr, "v_z — rychlost", "Složka rychlosti ve směru z v tomto okamžiku."},
-        {ui.Label56, nullptr, "v — velikost rychlosti", "Velikost rychlosti v tomto okamžiku."},
-        {ui.Label59, nullptr, "a_x — zrychlení", "Složka zrychlení ve směru x v tomto okamžiku."},
-        {ui.Label58, nullptr, "a_y — zrychlení", "Složka zrychlení ve směru y v tomto okamžiku."},
-        {ui.Label57, nullptr, "a_z — zrychlení", "Složka zrychlení ve směru z v tomto okamžiku."},
-        {ui.Label64, nullptr, "a — velikost zrychlení", "Velikost zrychlení v tomto okamžiku."},
     });
-    MarkLive({ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15, ui.Label16, ui.Label56,
-              ui.Label59, ui.Label58, ui.Label57, ui.Label64});
+    for (const ValueRow& row : ValueRows()) {
+        const QString name = QString::fromUtf8(row.name);
+        Describe(*(ui.*row.caption), QString::fromUtf8(row.captionTip),
+                 name + QStringLiteral(", popisek"), QStringLiteral("Popisek hodnoty vpravo."));
+        Describe(*(ui.*row.value), QString(), name, QString::fromUtf8(row.description));
+        MarkLive(*(ui.*row.value));
+    }
 }
 
 void ApplyEditor(Ui::Form1& ui) {
@@ -205,59 +161,73 @@ void ApplyEditor(Ui::Form1& ui) {
         {ui.Label18, "Souřadnice, jejíž rovnici editor ukazuje", "Upravovaná rovnice", EditorText},
 
         {ui.Label1, "Začátek polynomického činitele", "Levá závorka polynomu", EditorText},
-        {ui.Text4, "Koeficient u t³ v polynomu", "Polynom: koeficient u t³", CoefficientRules},
         {ui.Label25, "Koeficient vlevo násobí t³", "t na třetí plus", EditorText},
-        {ui.Text5, "Koeficient u t² v polynomu", "Polynom: koeficient u t²", CoefficientRules},
         {ui.Label26, "Koeficient vlevo násobí t²", "t na druhou plus", EditorText},
-        {ui.Text6, "Koeficient u t v polynomu", "Polynom: koeficient u t", CoefficientRules},
         {ui.Label27, "Koeficient vlevo násobí t", "t plus", EditorText},
-        {ui.Text7, "Absolutní člen polynomu", "Polynom: absolutní člen", CoefficientRules},
         {ui.Label17, "Konec polynomického činitele", "Pravá závorka polynomu", EditorText},
         {ui.Label28, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Check8, "Zapnout/vypnout polynomický činitel souřadnice", "Polynomický činitel",
-         FactorRule},
 
         {ui.Label29, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Text1, "Amplituda sinového činitele", "Sinus: amplituda", CoefficientRules},
         {ui.Label19, "Sinus argumentu v závorce (v radiánech)", "sinus z", EditorText},
-        {ui.Text13, "Koeficient u t² v argumentu sinu", "Sinus: koeficient u t²", CoefficientRules},
         {ui.Label65, "Koeficient vlevo násobí t²", "t na druhou plus", EditorText},
-        {ui.Text2, "Koeficient u t v argumentu sinu", "Sinus: koeficient u t", CoefficientRules},
         {ui.Label20, "Koeficient vlevo násobí t", "t plus", EditorText},
-        {ui.Text3, "Fáze: absolutní člen argumentu sinu", "Sinus: fáze", CoefficientRules},
         {ui.Label24, "Konec argumentu sinu", "Pravá závorka sinu", EditorText},
         {ui.Label52, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Check9, "Zapnout/vypnout sinový činitel souřadnice", "Sinový činitel", FactorRule},
 
         {ui.Label49, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Text8, "Amplituda kosinového činitele", "Kosinus: amplituda", CoefficientRules},
         {ui.Label30, "Kosinus argumentu v závorce (v radiánech)", "kosinus z", EditorText},
-        {ui.Text14, "Koeficient u t² v argumentu kosinu", "Kosinus: koeficient u t²",
-         CoefficientRules},
         {ui.Label66, "Koeficient vlevo násobí t²", "t na druhou plus", EditorText},
-        {ui.Text9, "Koeficient u t v argumentu kosinu", "Kosinus: koeficient u t",
-         CoefficientRules},
         {ui.Label31, "Koeficient vlevo násobí t", "t plus", EditorText},
-        {ui.Text10, "Fáze: absolutní člen argumentu kosinu", "Kosinus: fáze", CoefficientRules},
         {ui.Label32, "Konec argumentu kosinu", "Pravá závorka kosinu", EditorText},
         {ui.Label54, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Check10, "Zapnout/vypnout kosinový činitel souřadnice", "Kosinový činitel", FactorRule},
 
         {ui.Label53, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Text11, "Amplituda exponenciálního činitele", "Exponenciála: amplituda",
-         CoefficientRules},
         {ui.Label50, "Exponenciála: e na součin v závorce", "e na", EditorText},
-        {ui.Text12, "Koeficient u t v exponentu", "Exponenciála: koeficient u t", CoefficientRules},
         {ui.Label51, "Koeficient vlevo násobí t; konec exponentu", "t, konec exponentu",
          EditorText},
-        {ui.Check11, "Zapnout/vypnout exponenciální činitel souřadnice", "Exponenciální činitel",
-         FactorRule},
 
         {ui.Command4, "Přepočítá pohyb podle upravených rovnic a vrátí čas na 0 s", "Přepočítej",
          "Zastaví přehrávání, spočítá pohyb znovu z rovnic v editoru a překreslí pohled, "
          "grafy i okamžité hodnoty."},
     });
+    for (const FactorRow& row : FactorRows()) {
+        for (const CoefficientBox& box : row.boxes)
+            Describe(*(ui.*box.box), box.help);
+        Describe(*(ui.*row.check), row.checkHelp);
+    }
     MarkLive({ui.Label18});
+}
+
+// The range and title labels of one axis of a graph; word agrees with both "osy" and "ose".
+void DescribeAxis(Ui::Form1& ui, const AxisLabelSet& axis, const QString& graph,
+                  const QString& word, const char* choice) {
+    Describe(*(ui.*axis.min), QString(),
+             QStringLiteral("Graf %1 — minimum %2 osy").arg(graph, word),
+             QStringLiteral("Nejmenší hodnota veličiny na %2 ose grafu %1.").arg(graph, word));
+    Describe(*(ui.*axis.max), QString(),
+             QStringLiteral("Graf %1 — maximum %2 osy").arg(graph, word),
+             QStringLiteral("Největší hodnota veličiny na %2 ose grafu %1.").arg(graph, word));
+    Describe(*(ui.*axis.title), QStringLiteral("Veličina na %2 ose grafu %1").arg(graph, word),
+             QStringLiteral("Graf %1 — veličina %2 osy").arg(graph, word),
+             QString::fromUtf8(choice));
+    for (QLabel* Ui::Form1::*label : {axis.min, axis.max, axis.title})
+        MarkLive(*(ui.*label));
+}
+
+void DescribeGraph(Ui::Form1& ui, const GraphLabelSet& set, int number, const char* pictures,
+                   const char* choice) {
+    const QString graph = QString::number(number);
+    Describe(*(ui.*set.caption),
+             QStringLiteral("%1 graf, Graf %2").arg(QString::fromUtf8(set.place), graph),
+             QStringLiteral("Graf %1, popisek").arg(graph),
+             QStringLiteral("Označuje graf vpravo."));
+    Describe(*(ui.*set.picture),
+             QStringLiteral("Graf %1: kříž ukazuje okamžik kurzoru, pohyb myši ukáže hodnoty")
+                 .arg(graph),
+             QStringLiteral("Graf %1").arg(graph), QString::fromUtf8(pictures));
+    // Axis 0 is horizontal, 1 vertical.
+    DescribeAxis(ui, set.axis[0], graph, QStringLiteral("vodorovné"), choice);
+    DescribeAxis(ui, set.axis[1], graph, QStringLiteral("svislé"), choice);
 }
 
 void ApplyGraphs(Ui::Form1& ui) {
@@ -276,36 +246,6 @@ void ApplyGraphs(Ui::Form1& ui) {
          "Popisek hodnoty vpravo."},
         {ui.Label23, nullptr, "y — svislá osa grafu", Readout},
 
-        {ui.Label45, "Horní graf, Graf 1", "Graf 1, popisek", "Označuje graf vpravo."},
-        {ui.Picture2, "Graf 1: kříž ukazuje okamžik kurzoru, pohyb myši ukáže hodnoty", "Graf 1",
-         Pictures},
-        {ui.Label37, nullptr, "Graf 1 — maximum svislé osy",
-         "Největší hodnota veličiny na svislé ose grafu 1."},
-        {ui.Label42, "Veličina na svislé ose grafu 1", "Graf 1 — veličina svislé osy", Choice},
-        {ui.Label38, nullptr, "Graf 1 — minimum svislé osy",
-         "Nejmenší hodnota veličiny na svislé ose grafu 1."},
-        {ui.Label33, nullptr, "Graf 1 — minimum vodorovné osy",
-         "Nejmenší hodnota veličiny na vodorovné ose grafu 1."},
-        {ui.Label41, "Veličina na vodorovné ose grafu 1", "Graf 1 — veličina vodorovné osy",
-         Choice},
-        {ui.Label34, nullptr, "Graf 1 — maximum vodorovné osy",
-         "Největší hodnota veličiny na vodorovné ose grafu 1."},
-
-        {ui.Label46, "Dolní graf, Graf 2", "Graf 2, popisek", "Označuje graf vpravo."},
-        {ui.Picture3, "Graf 2: kříž ukazuje okamžik kurzoru, pohyb myši ukáže hodnoty", "Graf 2",
-         Pictures},
-        {ui.Label39, nullptr, "Graf 2 — maximum svislé osy",
-         "Největší hodnota veličiny na svislé ose grafu 2."},
-        {ui.Label44, "Veličina na svislé ose grafu 2", "Graf 2 — veličina svislé osy", Choice},
-        {ui.Label40, nullptr, "Graf 2 — minimum svislé osy",
-         "Nejmenší hodnota veličiny na svislé ose grafu 2."},
-        {ui.Label35, nullptr, "Graf 2 — minimum vodorovné osy",
-         "Nejmenší hodnota veličiny na vodorovné ose grafu 2."},
-        {ui.Label43, "Veličina na vodorovné ose grafu 2", "Graf 2 — veličina vodorovné osy",
-         Choice},
-        {ui.Label36, nullptr, "Graf 2 — maximum vodorovné osy",
-         "Největší hodnota veličiny na vodorovné ose grafu 2."},
-
         {ui.Frame5, "Který graf se nastavuje", "Vyber graf", Choice},
         {ui.Option1, "Nastavovat horní graf (Graf 1)", "Graf 1", Choice},
         {ui.Option2, "Nastavovat dolní graf (Graf 2)", "Graf 2", Choice},
@@ -318,8 +258,10 @@ void ApplyGraphs(Ui::Form1& ui) {
          "Zobrazená veličina",
          "Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění."},
     });
-    MarkLive({ui.Label22, ui.Label23, ui.Label33, ui.Label34, ui.Label35, ui.Label36, ui.Label37,
-              ui.Label38, ui.Label39, ui.Label40, ui.Label41, ui.Label42, ui.Label43, ui.Label44});
+    MarkLive({ui.Label22, ui.Label23});
+    const std::span<const GraphLabelSet> sets = GraphLabelSets();
+    for (std::size_t g = 0; g < sets.size(); ++g)
+        DescribeGraph(ui, sets[g], static_cast<int>(g) + 1, Pictures, Choice);
 }
 
 void ApplyViewAndTime(Ui::Form1& ui) {
@@ -369,24 +311,27 @@ QString Swatch(int16_t colour) {
 
 QString HelpText() {
     struct Colour {
-        int16_t index;
+        int16_t view::SceneColours::*drawn;
         const char* what;
     };
-    // Palette indices as the spatial view draws them.
     static const Colour colours[] = {
-        {1, "<b>r</b> polohový vektor — tmavě modrá"},
-        {4, "<b>v</b> rychlost — tmavě červená"},
-        {6, "<b>a</b> zrychlení — olivová"},
-        {13, "<b>tau</b> jednotkový tečný vektor — purpurová"},
-        {10, "<b>n</b> jednotkový normálový vektor — jasně zelená"},
-        {3, "<b>ni</b> binormála — tmavě azurová"},
-        {5, "<b>a_t</b> tečné zrychlení — tmavě purpurová"},
-        {2, "<b>a_n</b> normálové zrychlení — tmavě zelená (stejně jako osy)"},
-        {8, "oskulační kružnice — šedá, se středem křivosti <b>S</b>"},
+        {&view::SceneColours::position, "<b>r</b> polohový vektor — tmavě modrá"},
+        {&view::SceneColours::velocity, "<b>v</b> rychlost — tmavě červená"},
+        {&view::SceneColours::acceleration, "<b>a</b> zrychlení — olivová"},
+        {&view::SceneColours::tangent, "<b>tau</b> jednotkový tečný vektor — purpurová"},
+        {&view::SceneColours::normal, "<b>n</b> jednotkový normálový vektor — jasně zelená"},
+        {&view::SceneColours::binormal, "<b>ni</b> binormála — tmavě azurová"},
+        {&view::SceneColours::tangentialAcceleration,
+         "<b>a_t</b> tečné zrychlení — tmavě purpurová"},
+        {&view::SceneColours::normalAcceleration,
+         "<b>a_n</b> normálové zrychlení — tmavě zelená (stejně jako osy)"},
+        {&view::SceneColours::osculatingCircle,
+         "oskulační kružnice — šedá, se středem křivosti <b>S</b>"},
     };
     QString list;
     for (const Colour& c : colours)
-        list += QStringLiteral("<li>%1 %2</li>").arg(Swatch(c.index), QString::fromUtf8(c.what));
+        list += QStringLiteral("<li>%1 %2</li>")
+                    .arg(Swatch(view::SceneColour.*c.drawn), QString::fromUtf8(c.what));
 
     return QString::fromUtf8(
                "<h3>Myš v prostorovém pohledu</h3>"

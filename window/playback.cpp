@@ -1,5 +1,6 @@
 #include "window/playback.h"
 
+#include "model/flag.h"
 #include "model/motion.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@ const QString CaptionContinue = QStringLiteral("Pokračuj");
 
 namespace {
 
-constexpr int16_t On = -1;
-constexpr int16_t Off = 0;
 constexpr double FallbackRefreshRate = 60.0;
 
 // The loop shared by Start and Continue; every value is read afresh at every test, since
@@ -37,35 +36,35 @@ void ClampToEnd(Playback& p) {
 
 void StartPlayback(Playback& p, PlaybackControls& c) {
     c.SetStopCaption(CaptionStop);
-    p.bRunning = On;
+    p.bRunning = model::FlagOn;
     p.CurSample = 0;
     p.bResumeNext = false;
     RunLoop(p, c);
-    p.bRunning = Off;
+    p.bRunning = model::FlagOff;
     ClampToEnd(p);
 }
 
 void StopOrContinue(Playback& p, PlaybackControls& c) {
     const QString caption = c.StopCaption();
     if (caption == CaptionStop && p.bRunning) {
-        p.bRunning = Off;
+        p.bRunning = model::FlagOff;
         c.SetStopCaption(CaptionContinue);
     } else if (caption == CaptionContinue && !p.bRunning) {
         c.SetStopCaption(CaptionStop);
-        p.bRunning = On;
+        p.bRunning = model::FlagOn;
         if (p.bResumeNext) {
             p.bResumeNext = false;
             ++p.CurSample;
         }
         RunLoop(p, c);
-        p.bRunning = Off;
+        p.bRunning = model::FlagOff;
         c.SetStopCaption(CaptionContinue);
         ClampToEnd(p);
     }
 }
 
 void Recompute(Playback& p, PlaybackControls& c) {
-    p.bRunning = Off;
+    p.bRunning = model::FlagOff;
     p.CurSample = 0;
     c.SetScrollValue(0);
     c.SetStopCaption(CaptionContinue);

@@ -2,6 +2,7 @@
 
 #include "model/equations.h"
 #include "model/motion.h"
+#include "model/quantities.h"
 #include "view/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,23 @@ TEST_F(GraphsTest, AnAxisWhoseSelectionIsNoQuantityKeepsItsSeriesAndTitle) {
     EXPECT_EQ(gc.Series[1][1], z);
     EXPECT_EQ(labels.axis[1][1].title, "z");
     EXPECT_EQ(labels.axis[1][1].max, *std::max_element(z.begin(), z.end()));
+}
+
+// The rows of the quantity table past the chooser's are no quantity of the graphs yet: an
+// axis set to one reads nothing and keeps what it had.
+TEST_F(GraphsTest, RowsTheChooserDoesNotOfferAreNoQuantity) {
+    ComputeHelix();
+    Build();
+    const model::ScalarTab x = gc.Series[0][1];
+    for (int q = graphs::QuantityCount; q <= model::QuantityCount; ++q) {
+        const auto row = static_cast<int16_t>(q);
+        EXPECT_EQ(graphs::ListText(row), "") << q;
+        EXPECT_EQ(graphs::AxisTitle(row), "") << q;
+        gc.GraphSel[1][0] = row;
+        const GraphLabels labels = Build();
+        EXPECT_EQ(gc.Series[0][1], x) << q;
+        EXPECT_EQ(labels.axis[0][1].title, "x") << q;
+    }
 }
 
 // Everything a graph draws, in order, from the series and the surface's coordinate system.

@@ -2,6 +2,7 @@
 // that they leave on a recording surface of Picture1's size.
 
 #include "model/equations.h"
+#include "model/flag.h"
 #include "model/motion.h"
 #include "view/display_flags.h"
 #include "view/primitives.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-using view::Off;
-using view::On;
+constexpr int16_t Off = model::FlagOff;
+constexpr int16_t On = model::FlagOn;
 using view::PenDashed;
 using view::PenSolid;
 using view::Primitive;
@@ -942,7 +943,7 @@ TEST_P(ConnectedRun, StartsAgainAfterAPointItCannotDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(View, ConnectedRun, testing::ValuesIn(RunCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct ExtremeView {
     const char* name;

@@ -1,6 +1,7 @@
 // The spatial view's start-up, projection, presets, mouse navigation and widening, worked
 // on a recording surface of Picture1's size.
 
+#include "model/flag.h"
 #include "view/recording_surface.h"
 #include "view/view_state.h"
 
@@ -14,8 +15,8 @@
 
 namespace {
 
-using view::Off;
-using view::On;
+constexpr int16_t Off = model::FlagOff;
+constexpr int16_t On = model::FlagOn;
 using view::ViewPoint;
 
 constexpr float PictureWidth = 4395.0f;

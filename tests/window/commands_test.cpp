@@ -569,7 +569,7 @@ TEST_F(WindowCommands, RightDragInTheViewZoomsWithoutAMenu) {
 
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_NE(form.viewState().ViewScale, scale) << "not zoomed";
-    EXPECT_EQ(form.viewState().bZooming, view::Off);
+    EXPECT_EQ(form.viewState().bZooming, model::FlagOff);
 }
 
 // ---- Equation files -------------------------------------------------------------------------

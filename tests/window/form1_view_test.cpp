@@ -3,6 +3,7 @@
 
 #include "form1_test_support.h"
 
+#include "model/flag.h"
 #include "view/display_flags.h"
 #include "view/view_state.h"
 #include "window/picture_box.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-using view::Off;
-using view::On;
+constexpr int16_t Off = model::FlagOff;
+constexpr int16_t On = model::FlagOn;
 
 struct ViewValues {
     float phi, theta, scale, offX, offY;

@@ -2,6 +2,15 @@
 
 #include "form1_test_support.h"
 
+#include "model/equations.h"
+#include "model/flag.h"
+#include "model/motion.h"
+#include "view/display_flags.h"
+#include "view/palette16.h"
+#include "view/recording_surface.h"
+#include "view/scene.h"
+#include "view/view_state.h"
+
 #include "ui_form1.h"
 
 #include <QAccessible>
@@ -14,10 +23,14 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -176,6 +189,68 @@ TEST_F(HelpWindow, TellsTheMouseColoursTimeShortcutsAndNumberRules) {
                                  "minus", "čárka", "1E+02", "2,5e-01", "−100 až 100", "zahodí"};
     for (const char* word : words)
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+}
+
+// The key to the colours shows every mark in the colour that the spatial view draws it in:
+// each vector's shaft and the circle's arcs are the scene's only lines three pixels wide.
+TEST_F(HelpWindow, ColourKeyShowsTheColoursTheSpatialViewDraws) {
+    struct Mark {
+        const char* word; // the entry's first word after its swatch
+        int16_t view::DisplayFlags::*flag;
+    };
+    const Mark marks[] = {
+        {"r", &view::DisplayFlags::bShowR},
+        {"v", &view::DisplayFlags::bShowV},
+        {"a", &view::DisplayFlags::bShowA},
+        {"tau", &view::DisplayFlags::bShowTau},
+        {"n", &view::DisplayFlags::bShowN},
+        {"ni", &view::DisplayFlags::bShowNi},
+        {"a_t", &view::DisplayFlags::bShowAt},
+        {"a_n", &view::DisplayFlags::bShowAn},
+        {"oskulační", &view::DisplayFlags::bShowCircle},
+    };
+
+    auto* browser = ShowHelp(&parent)->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    QMap<QString, QString> key; // colour names, "#rrggbb"
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (!text.startsWith(QChar(0x25A0))) continue;
+        key[text.mid(1).trimmed().section(QLatin1Char(' '), 0, 0)] =
+            block.begin().fragment().charFormat().foreground().color().name();
+    }
+    EXPECT_EQ(key.size(), static_cast<qsizetype>(std::size(marks)));
+
+    const std::unique_ptr<model::MotionTables> tab = model::AllocateMotionTables();
+    model::Equations helix;
+    model::SetDefaultEquations(helix);
+    model::ComputeMotion(helix, *tab);
+    view::ViewState v;
+    view::SetStartView(v);
+    view::RecordingSurface picture(view::NarrowWidth, 7635.0f);
+    view::SetViewCoordinates(picture, v);
+    view::SceneMarks sceneMarks;
+    sceneMarks.TipRadius = 0.4f;
+    const auto coloursOfLines = [&](const view::DisplayFlags& f, int16_t width) {
+        picture.ForgetPrimitives();
+        view::DrawScene(picture, v, f, sceneMarks, *tab, 57);
+        QSet<QString> colours;
+        for (const view::Primitive& p : picture.Primitives()) {
+            if (p.kind != view::Primitive::Line || p.pen.width != width) continue;
+            const view::Rgb c = view::PaletteRgb(p.colour.value_or(view::ForegroundColour));
+            colours << QColor(c.r, c.g, c.b).name();
+        }
+        return colours;
+    };
+
+    for (const Mark& mark : marks) {
+        SCOPED_TRACE(mark.word);
+        view::DisplayFlags f;
+        f.*mark.flag = model::FlagOn;
+        EXPECT_EQ(coloursOfLines(f, 3), QSet<QString>{key.value(QString::fromUtf8(mark.word))});
+    }
+    // "stejně jako osy"
+    EXPECT_EQ(coloursOfLines(view::DisplayFlags{}, 1), QSet<QString>{key.value("a_n")});
 }
 
 TEST_F(HelpWindow, ClosesWithEscapeFromWhereTheFocusIs) {
