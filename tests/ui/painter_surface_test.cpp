@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -54,17 +55,27 @@ QColor At(const QImage& image, int x, int y) {
                             static_cast<int>((y + 0.5) * ratio));
 }
 
-class OnAnImage : public testing::TestWithParam<qreal> {
-protected:
-    OnAnImage() {
-        image.setDevicePixelRatio(GetParam());
-        image.fill(Qt::black);
-    }
-    QImage image{QSize(200, 100) * GetParam(), QImage::Format_RGB32};
+struct ImageRatio {
+    qreal ratio;
+    int lineRow; // the first device row of the line drawn 0.4 pixel below row 50
 };
 
-// Until the coordinate system is set it is in twips; a level line of one pixel covers whole
-// device pixels at any ratio, and Cls whitens the area given, however large the device.
+void PrintTo(const ImageRatio& c, std::ostream* os) {
+    *os << "ratio " << c.ratio;
+}
+
+class OnAnImage : public testing::TestWithParam<ImageRatio> {
+protected:
+    OnAnImage() {
+        image.setDevicePixelRatio(GetParam().ratio);
+        image.fill(Qt::black);
+    }
+    QImage image{QSize(200, 100) * GetParam().ratio, QImage::Format_RGB32};
+};
+
+// Until the coordinate system is set it is in twips. A level line of one pixel is moved
+// onto whole device pixels of the image's ratio, and Cls whitens the area given, however
+// large the device.
 TEST_P(OnAnImage, DrawsInTwipsOnDevicePixels) {
     QPainter painter(&image);
     PainterSurface surface(painter, QSize(150, 100));
@@ -72,14 +83,16 @@ TEST_P(OnAnImage, DrawsInTwipsOnDevicePixels) {
     EXPECT_EQ(surface.OuterHeight(), 1500.0f);
     EXPECT_EQ(surface.ScaleWidth(), 2250.0f);
     surface.Cls();
-    surface.Line(150.0f, 750.0f, 2100.0f, 750.0f, 4);
+    surface.Line(150.0f, 756.0f, 2100.0f, 756.0f, 4);
 
-    const int ratio = static_cast<int>(GetParam());
+    const auto [ratio, row] = GetParam();
+    const int thick = static_cast<int>(ratio);
     for (int x = 10; x < 140; x += 9) {
-        for (int dy = 0; dy < ratio; ++dy)
-            EXPECT_EQ(image.pixelColor(x * ratio, 50 * ratio + dy), DarkRed) << x << ", " << dy;
-        EXPECT_EQ(image.pixelColor(x * ratio, 50 * ratio - 1), White) << x;
-        EXPECT_EQ(image.pixelColor(x * ratio, 51 * ratio), White) << x;
+        const int column = static_cast<int>(x * ratio);
+        for (int y = row; y < row + thick; ++y)
+            EXPECT_EQ(image.pixelColor(column, y), DarkRed) << x << ", " << y;
+        EXPECT_EQ(image.pixelColor(column, row - 1), White) << x;
+        EXPECT_EQ(image.pixelColor(column, row + thick), White) << x;
     }
     EXPECT_EQ(At(image, 160, 50), QColor(Qt::black)) << "beyond the area";
 }
@@ -97,7 +110,8 @@ TEST_P(OnAnImage, OuterWidthBoundsTheArea) {
     EXPECT_EQ(At(image, 150, 50), White);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, OnAnImage, testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, OnAnImage,
+                         testing::Values(ImageRatio{1.0, 50}, ImageRatio{2.0, 101}));
 
 // Takes note of what reaches a device, as a vector device would get it.
 class RecordingEngine : public QPaintEngine {
