@@ -5,8 +5,9 @@
 // PainterRenderer turns the primitives into painter calls. Everything is clipped in double
 // precision before it reaches the painter, so that far-out ends of a zoomed view cost nothing;
 // lines run through pixel centres, and level and upright ones are snapped to device pixels.
-// One open painter, the last line pen and the labels' layouts are kept across primitives: a
-// frame of hundreds of them would otherwise spend most of its time setting up.
+// Its owner keeps the painter open across primitives, and the renderer keeps the last line
+// pen and the labels' layouts: a frame of hundreds of primitives would otherwise spend most
+// of its time setting up.
 //
 // PainterSurface is the surface over a painter that its caller opened. The picture box
 // renders through a PainterRenderer of its own, for the painter it opens on its images.
