@@ -5,7 +5,11 @@
 
 #include "window/picture_box.h"
 
+#include "painter/painter_surface.h"
+
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +25,7 @@ constexpr int Samples = 400;
 constexpr int ArcPoints = 100;
 
 // A vector with its tip and label.
-void Vector(PictureBox& box, float fromX, float fromY, float x, float y, int16_t colour) {
+void Vector(view::Surface& box, float fromX, float fromY, float x, float y, int16_t colour) {
     box.SetFillColour(colour);
     box.Line(fromX, fromY, x, y, colour);
     box.Circle(x, y, 0.4f, colour);
@@ -31,7 +35,7 @@ void Vector(PictureBox& box, float fromX, float fromY, float x, float y, int16_t
 }
 
 // A helix seen from the side at the given zoom: trajectory, two arcs, axes and vectors.
-void DrawFrame(PictureBox& box, double zoom) {
+void DrawFrame(view::Surface& box, double zoom) {
     box.Cls();
     box.SetPenWidth(1);
     box.SetPenStyle(view::PenDashed);
@@ -118,12 +122,18 @@ void DrawSceneSample(PictureBox& box, int sample) {
     box.SetFillStyle(view::FillTransparent);
 }
 
-void SetUpBox(PictureBox& box) {
-    box.resize(293, 509);
+const QSize BoxSize(293, 509);
+
+void SetUpScale(view::Surface& box) {
     box.SetScaleHeight(-160);
     box.SetScaleTop(120);
     box.SetScaleWidth(160.0f * 4395 / 7635);
     box.SetScaleLeft(-box.ScaleWidth() / 2);
+}
+
+void SetUpBox(PictureBox& box) {
+    box.resize(BoxSize);
+    SetUpScale(box);
 }
 
 void DrawFrames(benchmark::State& state, double zoom) {
@@ -161,6 +171,23 @@ void BM_SceneFrame(benchmark::State& state) {
     DrawFrames(state, 1.0);
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame on a painter surface over a plain image of the box's size at the screen's
+// ratio, as a picture or a video frame is drawn without a widget.
+void BM_SceneFrameOnImage(benchmark::State& state) {
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage image(BoxSize * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    PainterSurface surface(painter, BoxSize);
+    SetUpScale(surface);
+    for ([[maybe_unused]] auto _ : state) {
+        DrawFrame(surface, 1.0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["device_pixel_ratio"] = ratio;
+}
+BENCHMARK(BM_SceneFrameOnImage)->Unit(benchmark::kMillisecond);
 
 // Zoomed far in: most lines run far outside the box and must be clipped, not rasterised.
 void BM_SceneFrameZoomedIn(benchmark::State& state) {

@@ -1,91 +1,12 @@
 #include "window/picture_box.h"
 
-#include "view/palette16.h"
-
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPolygonF>
-#include <QStaticText>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
-
-// Lines run through pixel centres, so a line on a whole pixel fills that pixel crisply and
-// a point drawn where the mouse reported it lands on the pixel under the pointer.
-constexpr double PixelCentre = 0.5;
-// Room beyond the edges for the pen, so that clipped ends and caps stay out of sight.
-constexpr double ClipMargin = 2.0;
-
-QColor PaletteColour(int16_t index) {
-    const view::Rgb c = view::PaletteRgb(index);
-    return QColor(c.r, c.g, c.b);
-}
-
-QPointF Centred(view::Point2D p) {
-    return {p.x + PixelCentre, p.y + PixelCentre};
-}
-
-// A level or upright line that falls between two rows of device pixels would be smeared
-// over both at half strength; moving it by less than half a pixel keeps it crisp.
-double Snapped(double at, double deviceWidth, double ratio) {
-    const double device = at * ratio;
-    const bool odd = static_cast<long long>(std::lround(deviceWidth)) % 2 != 0;
-    return (odd ? std::floor(device) + 0.5 : std::round(device)) / ratio;
-}
-
-void SnapStraightLine(QPointF& a, QPointF& b, double deviceWidth, double ratio) {
-    if (a.x() == b.x()) {
-        a.setX(Snapped(a.x(), deviceWidth, ratio));
-        b.setX(a.x());
-    } else if (a.y() == b.y()) {
-        a.setY(Snapped(a.y(), deviceWidth, ratio));
-        b.setY(a.y());
-    }
-}
-
-QPolygonF Centred(const std::vector<view::Point2D>& points) {
-    QPolygonF polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const view::Point2D& p : points)
-        polygon.append(Centred(p));
-    return polygon;
-}
-
-// Square ends close the joints of a path of short segments as round ends do, and Qt's
-// stroker draws them several times faster at any width above one device pixel.
-QPen MakePen(const view::PenState& state, const QColor& colour) {
-    const bool dashed = state.style == view::PenDashed;
-    QPen pen(colour, std::max<int>(1, state.width), dashed ? Qt::CustomDashLine : Qt::SolidLine,
-             dashed ? Qt::FlatCap : Qt::SquareCap, Qt::RoundJoin);
-    if (dashed) pen.setDashPattern({4.0, 3.0});
-    return pen;
-}
-
-// A filled circle with a solid outline is the same shape as two discs, the outline's ring
-// being the pen's width centred on the circle; Qt fills discs several times faster than it
-// strokes an outline.
-void DrawCircle(QPainter& p, QPointF centre, double r, const view::PenState& state,
-                const QColor& outline, const QBrush& fill) {
-    if (fill.style() == Qt::NoBrush || state.style != view::PenSolid) {
-        p.setPen(MakePen(state, outline));
-        p.setBrush(fill);
-        p.drawEllipse(centre, r, r);
-        return;
-    }
-    const double half = std::max<int>(1, state.width) / 2.0;
-    p.setPen(Qt::NoPen);
-    p.setBrush(outline);
-    p.drawEllipse(centre, r + half, r + half);
-    if (fill.color() != outline && r > half) {
-        p.setBrush(fill);
-        p.drawEllipse(centre, r - half, r - half);
-    }
-}
 
 int16_t ButtonCode(Qt::MouseButton button) {
     switch (button) {
@@ -183,22 +104,23 @@ bool PictureBox::EnsureBacking() {
     return !image_.isNull();
 }
 
-QPainter* PictureBox::BeginDrawing(view::UserMapping& mapping) {
-    mapping = Mapping();
-    if (mapping.degenerate()) return nullptr;
+std::optional<PainterRenderer::Target> PictureBox::BeginDrawing() {
+    const view::UserMapping mapping = Mapping();
+    if (mapping.degenerate()) return std::nullopt;
     if (!painter_) {
-        if (!EnsureBacking()) return nullptr;
+        if (!EnsureBacking()) return std::nullopt;
         FinishClear();
         painter_.emplace(topMode_ == BaseMode::Recording ? &top_ : &image_);
         painter_->setRenderHint(QPainter::Antialiasing, true);
         update();
     }
-    return &*painter_;
+    // The image's ratio is the widget's while the painter is open, and cheaper to ask.
+    return PainterRenderer::Target{&*painter_, mapping, Pen(), image_.devicePixelRatio()};
 }
 
 void PictureBox::EndDrawing() {
     painter_.reset();
-    linePen_.reset();
+    renderer_.ForgetPen();
 }
 
 void PictureBox::FinishClear() {
@@ -338,11 +260,6 @@ void PictureBox::AbandonBase() {
     baseMode_ = BaseMode::None;
 }
 
-view::Rect2D PictureBox::DrawArea() const {
-    const view::Rect2D inner{0.0, 0.0, static_cast<double>(width()), static_cast<double>(height())};
-    return view::Inflated(inner, std::max<int>(1, Pen().width) + ClipMargin);
-}
-
 bool PictureBox::event(QEvent* e) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     const bool ratioMayChange =
@@ -387,95 +304,18 @@ void PictureBox::RenderClear() {
 
 void PictureBox::RenderLine(float x1, float y1, float x2, float y2, std::optional<int16_t> colour) {
     if (SkipInBase()) return;
-    view::UserMapping m;
-    QPainter* p = BeginDrawing(m);
-    if (!p) return;
-    const auto segment = view::ClipSegment({x1, y1}, {x2, y2}, view::UserRect(m, DrawArea()));
-    if (!segment) return;
-
-    UseLinePen(*p, PaletteColour(colour.value_or(view::ForegroundColour)));
-    QPointF a = Centred(m.toPixel(segment->a.x, segment->a.y));
-    QPointF b = Centred(m.toPixel(segment->b.x, segment->b.y));
-    SnapStraightLine(a, b, std::max<int>(1, Pen().width) * devicePixelRatioF(),
-                     devicePixelRatioF());
-    p->drawLine(a, b);
+    if (const auto t = BeginDrawing())
+        renderer_.Line(*t, x1, y1, x2, y2, colour.value_or(view::ForegroundColour));
 }
 
 void PictureBox::RenderCircle(float x, float y, float radius, int16_t colour) {
     if (SkipInBase()) return;
-    view::UserMapping m;
-    QPainter* p = BeginDrawing(m);
-    if (!p) return;
-    const view::Point2D centre = m.toPixel(x, y);
-    const double r = m.radiusToPixels(radius);
-    const view::CirclePlan plan = view::PlanCircle(centre, r, DrawArea());
-    if (plan.kind == view::CirclePlan::Hidden) return;
-    linePen_.reset();
-
-    const view::PenState& state = Pen();
-    const bool filled = state.fillStyle == view::FillSolid;
-    const QBrush fill = filled ? QBrush(PaletteColour(state.fillColour)) : QBrush(Qt::NoBrush);
-    switch (plan.kind) {
-    case view::CirclePlan::Covers:
-        p->fillRect(rect(), fill);
-        break;
-    case view::CirclePlan::Ellipse:
-        DrawCircle(*p, Centred(centre), r, state, PaletteColour(colour), fill);
-        break;
-    case view::CirclePlan::Arc:
-        p->setPen(Qt::NoPen);
-        p->setBrush(fill);
-        p->drawPolygon(Centred(plan.fill));
-        p->setPen(MakePen(state, PaletteColour(colour)));
-        p->drawPolyline(Centred(plan.arc));
-        break;
-    case view::CirclePlan::Hidden:
-        break;
-    }
+    if (const auto t = BeginDrawing()) renderer_.Circle(*t, x, y, radius, colour);
 }
 
 void PictureBox::RenderText(float x, float y, std::string_view text) {
-    if (SkipInBase()) return;
-    if (text.empty()) return;
-    view::UserMapping m;
-    QPainter* p = BeginDrawing(m);
-    if (!p) return;
-    const view::Point2D at = m.toPixel(x, y);
-    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
-
-    const QStaticText& laidOut = LaidOut(text);
-    const view::Rect2D box{at.x, at.y, at.x + laidOut.size().width(),
-                           at.y + laidOut.size().height()};
-    if (!view::Meets(box, DrawArea())) return;
-    p->setFont(font());
-    linePen_.reset();
-    p->setPen(PaletteColour(view::ForegroundColour));
-    p->drawStaticText(QPointF(at.x, at.y), laidOut);
-}
-
-// A scene prints the same few labels again and again; laying them out once saves most of
-// the cost of text.
-void PictureBox::UseLinePen(QPainter& p, const QColor& colour) {
-    const LinePen wanted{Pen().width, Pen().style, colour.rgb()};
-    if (linePen_ == wanted) return;
-    p.setPen(MakePen(Pen(), colour));
-    linePen_ = wanted;
-}
-
-const QStaticText& PictureBox::LaidOut(std::string_view text) {
-    if (textFont_ != font()) {
-        texts_.clear();
-        textFont_ = font();
-    }
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    auto it = texts_.find(s);
-    if (it == texts_.end()) {
-        QStaticText laidOut(s);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), textFont_);
-        it = texts_.insert(s, laidOut);
-    }
-    return *it;
+    if (SkipInBase() || text.empty()) return;
+    if (const auto t = BeginDrawing()) renderer_.Text(*t, font(), x, y, text);
 }
 
 void PictureBox::EmitButton(QMouseEvent* e, ButtonSignal signal) {

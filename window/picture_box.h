@@ -11,8 +11,8 @@
 // sum of the buttons held (0 when hovering). A left double-click comes as MouseDown,
 // MouseUp, DblClick, MouseUp; with another button the second press is a MouseDown.
 //
-// One painter stays open on the image from the first primitive of a drawing until the next
-// paint: a frame of hundreds of lines would otherwise spend most of its time setting up.
+// The primitives are rendered by a PainterRenderer, as on any painter surface. Its painter
+// stays open on the image from the first primitive of a drawing until the next paint.
 //
 // A drawing may announce its first part as a base (BeginBase after Cls, EndBase). The box
 // keeps the finished base and, when the next drawing announces the same key at the same
@@ -26,14 +26,12 @@
 // click, before MouseDown. It is placed by geometry, not by a layout, so that setting the
 // outer width in code resizes it.
 
-#include "view/clip.h"
+#include "painter/painter_surface.h"
 #include "view/surface.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QStaticText>
 #include <QWidget>
 
 #include <cstdint>
@@ -107,29 +105,14 @@ private:
     // The white fill of a Cls is left until something needs the pixels: a kept base put
     // in right after it would overwrite it all.
     void FinishClear();
-    // The painter on the backing image, opened on first use; nothing when there is no image
-    // or no usable coordinate system. mapping receives the mapping to draw with.
-    QPainter* BeginDrawing(view::UserMapping& mapping);
+    // Where the next primitive goes, with the painter on the backing image or the top layer
+    // opened on first use; nothing when there is no image or no usable coordinate system.
+    std::optional<PainterRenderer::Target> BeginDrawing();
     void EndDrawing();
-    view::Rect2D DrawArea() const;
     using ButtonSignal = void (PictureBox::*)(int16_t, float, float);
     void EmitButton(QMouseEvent* e, ButtonSignal signal);
 
-    const QStaticText& LaidOut(std::string_view text);
-    // Sets the painter's pen for a line unless it already has that one; making a QPen costs
-    // more than drawing a short line.
-    void UseLinePen(QPainter& p, const QColor& colour);
-
-    struct LinePen {
-        int16_t width;
-        int16_t style;
-        QRgb colour;
-        bool operator==(const LinePen&) const = default;
-    };
-    std::optional<LinePen> linePen_; // what the open painter holds, if a line pen
-
-    QHash<QString, QStaticText> texts_; // laid out in textFont_
-    QFont textFont_;
+    PainterRenderer renderer_;
 
     QImage image_;
     QImage top_;                      // a layer with transparency, laid over image_ at EndTop

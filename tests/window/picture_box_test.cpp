@@ -1,8 +1,11 @@
 #include "window/picture_box.h"
 
+#include "painter/painter_surface.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -40,10 +43,14 @@ protected:
 
     static void SetUpBox(PictureBox& b) {
         b.resize(200, 100);
-        b.SetScaleLeft(0.0f);
-        b.SetScaleTop(10.0f);
-        b.SetScaleWidth(20.0f);
-        b.SetScaleHeight(-10.0f);
+        SetUpScale(b);
+    }
+
+    static void SetUpScale(view::Surface& s) {
+        s.SetScaleLeft(0.0f);
+        s.SetScaleTop(10.0f);
+        s.SetScaleWidth(20.0f);
+        s.SetScaleHeight(-10.0f);
     }
 
     QImage Grab() { return box.grab().toImage(); }
@@ -150,13 +157,14 @@ TEST_P(FarOutLines, DrawNothingStray) {
         EXPECT_EQ(At(image, x, c.row), DarkRed) << x;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, FarOutLines,
-                         testing::Values(FarLine{"across", -1e30f, 5.0f, 1e30f, 5.0f, 50, 0},
-                                         FarLine{"from_inside", 10.0f, 2.0f, 1e30f, 2.0f, 80, 100},
-                                         FarLine{"to_infinity", 10.0f, 2.0f, Inf, 2.0f, -1, 0},
-                                         FarLine{"beyond", 1e30f, 1e30f, 2e30f, 2e30f, -1, 0},
-                                         FarLine{"overhead", -1e30f, 1e6f, 1e30f, 1e6f, -1, 0},
-                                         FarLine{"nan", NaN, 5.0f, 10.0f, 5.0f, -1, 0}),
+const FarLine FarLineCases[] = {FarLine{"across", -1e30f, 5.0f, 1e30f, 5.0f, 50, 0},
+                                FarLine{"from_inside", 10.0f, 2.0f, 1e30f, 2.0f, 80, 100},
+                                FarLine{"to_infinity", 10.0f, 2.0f, Inf, 2.0f, -1, 0},
+                                FarLine{"beyond", 1e30f, 1e30f, 2e30f, 2e30f, -1, 0},
+                                FarLine{"overhead", -1e30f, 1e6f, 1e30f, 1e6f, -1, 0},
+                                FarLine{"nan", NaN, 5.0f, 10.0f, 5.0f, -1, 0}};
+
+INSTANTIATE_TEST_SUITE_P(Lines, FarOutLines, testing::ValuesIn(FarLineCases),
                          [](const testing::TestParamInfo<FarLine>& test) {
                              return test.param.name;
                          });
@@ -903,6 +911,90 @@ TEST_F(PictureBoxTopTest, BaseAnnouncedAfterATopDoesNotCoverIt) {
         ExpectLooksDrawn();
     }
 }
+
+// Far-out lines and a disc through the view, marks across its edges and text that runs out
+// of it: everything the clipping decides on.
+void DrawEdges(view::Surface& s) {
+    s.Cls();
+    for (const FarLine& c : FarLineCases)
+        s.Line(c.x1, c.y1, c.x2, c.y2, 4);
+    s.SetPenStyle(view::PenDashed);
+    s.Line(-1e30f, -1e30f, 1e30f, 1e30f, 9);
+    s.SetPenWidth(3);
+    s.Line(0.0f, 0.0f, 0.0f, 10.0f, 2);
+    s.SetPenStyle(view::PenSolid);
+    s.SetFillStyle(view::FillSolid);
+    s.SetFillColour(2);
+    s.Circle(10.0f + 1e6f, 5.0f, 1e6f, 4);
+    s.Circle(19.5f, 0.5f, 1.0f, 12);
+    s.SetCurrentX(17.0f);
+    s.SetCurrentY(2.0f);
+    s.Print("Přes okraj");
+    s.SetPenWidth(1);
+    s.SetFillStyle(view::FillTransparent);
+}
+
+// A disc that covers the view, under a dashed circle and a level and an upright line.
+void DrawOverACoveringDisc(view::Surface& s) {
+    s.Cls();
+    s.SetFillStyle(view::FillSolid);
+    s.SetFillColour(14);
+    s.Circle(10.0f, 5.0f, 1e6f, 4);
+    s.SetFillStyle(view::FillTransparent);
+    s.SetPenStyle(view::PenDashed);
+    s.SetPenWidth(2);
+    s.Circle(10.0f, 5.0f, 3.0f, 1);
+    s.SetPenStyle(view::PenSolid);
+    s.Line(0.0f, 2.5f, 20.0f, 2.5f, 4);
+    s.SetPenWidth(1);
+    s.Line(12.25f, 0.0f, 12.25f, 10.0f, 9);
+}
+
+struct SurfaceDrawing {
+    std::string name;
+    void (*draw)(view::Surface&);
+    bool layered; // the box lays a kept top over it
+};
+
+void PrintTo(const SurfaceDrawing& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OnAnImage : public PictureBoxTopTest, public testing::WithParamInterface<SurfaceDrawing> {};
+
+// A painter surface on a plain image of the box's size and ratio shows what the box shows,
+// pixel for pixel but where the box lays a kept top over its picture. The second time the
+// box shows what it kept of the first.
+TEST_P(OnAnImage, ShowsWhatThePictureBoxShows) {
+    const SurfaceDrawing& c = GetParam();
+    const qreal ratio = box.devicePixelRatioF();
+    QImage image(QSize(200, 100) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    PainterSurface surface(painter, QSize(200, 100));
+    SetUpScale(surface);
+    surface.SetFont(box.font());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        c.draw(box);
+        c.draw(surface);
+        const QImage& shown = box.BackingImage();
+        if (c.layered)
+            EXPECT_TRUE(LooksDrawn(image, shown));
+        else
+            EXPECT_EQ(DifferingPixels(image, shown), 0);
+    }
+    EXPECT_GT(StrayPixels(image), 0) << "something was drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surface, OnAnImage,
+    testing::Values(SurfaceDrawing{"kept_base", [](view::Surface& s) { Frame(s, 1, 0.0f); }, false},
+                    SurfaceDrawing{"edges", DrawEdges, false},
+                    SurfaceDrawing{"covering_disc", DrawOverACoveringDisc, false},
+                    SurfaceDrawing{"kept_top", [](view::Surface& s) { TopFrame(s, 1, 0.0f); },
+                                   true}),
+    [](const testing::TestParamInfo<SurfaceDrawing>& test) { return test.param.name; });
 
 // What the window sees of the mouse, in order.
 class MouseLog {
