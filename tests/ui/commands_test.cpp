@@ -873,12 +873,9 @@ TEST_P(ReadingSettings, SetsAForeignFileAside) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
     c.make(file);
 
+    const PipeGuard guard(QFile::encodeName(file));
     testing::internal::CaptureStderr();
-    {
-        const PipeGuard guard(QFile::encodeName(file));
-        CtrlKey(Qt::Key_O);
-        EXPECT_FALSE(guard.fired()) << "the window waited for a writer";
-    }
+    CtrlKey(Qt::Key_O);
     const QString warning = QString::fromStdString(testing::internal::GetCapturedStderr());
 
     ASSERT_EQ(asked.size(), 1u);
@@ -896,6 +893,7 @@ TEST_P(ReadingSettings, SetsAForeignFileAside) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(QDir(asked[2].folder), QDir(dir.path()));
     EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_FALSE(guard.fired()) << "the window waited for a writer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, ReadingSettings, testing::ValuesIn(ForeignSettingsCases),
@@ -1167,33 +1165,46 @@ const LimitedSave LimitedSaves[] = {
 
 class SavingOntoAFullDisk : public testing::TestWithParam<LimitedSave> {};
 
-// The disk fills up part-way through the file: the window says why and the old file stays as
+RunResult SaveInAHelper(const LimitedSave& save, const QString& path, rlim_t limit) {
+    return RunProgram(QStringLiteral(SAVE_HELPER), {QString::fromUtf8(save.what), path},
+                      QStringLiteral("C.UTF-8"), [limit](QProcess& helper) {
+                          QProcessEnvironment env = helper.processEnvironment();
+                          env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+                          helper.setProcessEnvironment(env);
+                          LimitFileSize(helper, limit);
+                      });
+}
+
+// The disk fills up part-way through the file, or just at its last byte, which a buffered
+// writer meets only when it closes the file: the window says why and the old file stays as
 // it was. In a window of its own, whose file size is limited.
 TEST_P(SavingOntoAFullDisk, TellsWhyAndKeepsTheOldFile) {
     const LimitedSave& c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QString::fromUtf8(c.file));
+    const QString name = QString::fromUtf8(c.file);
+    const QString roomy = dir.filePath(QStringLiteral("místo.") + QFileInfo(name).suffix());
+    const RunResult first = SaveInAHelper(c, roomy, RLIM_INFINITY);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const qint64 size = QFileInfo(roomy).size();
+    ASSERT_GT(size, 64);
+    ASSERT_TRUE(QFile::remove(roomy));
+
+    const QString path = dir.filePath(name);
     const QByteArray old = "stará verze\n";
     Write(path, old);
-
-    const RunResult run = RunProgram(
-        QStringLiteral(SAVE_HELPER), {QString::fromUtf8(c.what), path}, QStringLiteral("C.UTF-8"),
-        [](QProcess& helper) {
-            QProcessEnvironment env = helper.processEnvironment();
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            helper.setProcessEnvironment(env);
-            LimitFileSize(helper, 64);
-        });
-    EXPECT_EQ(run.exitCode, 1) << "reported as saved";
-    EXPECT_TRUE(QString::fromUtf8(run.err).contains(
-        QStringLiteral("%1“ nelze uložit: soubor by byl větší, než systém dovoluje.")
-            .arg(QString::fromUtf8(c.file))))
-        << run.err.toStdString();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
-    EXPECT_EQ(FilesIn(dir.path()), QStringList{QString::fromUtf8(c.file)});
+    for (const rlim_t limit : {rlim_t{64}, static_cast<rlim_t>(size - 1)}) {
+        SCOPED_TRACE(limit);
+        const RunResult run = SaveInAHelper(c, path, limit);
+        EXPECT_EQ(run.exitCode, 1) << "reported as saved";
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(
+            QStringLiteral("%1“ nelze uložit: soubor by byl větší, než systém dovoluje.").arg(name)))
+            << run.err.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, SavingOntoAFullDisk, testing::ValuesIn(LimitedSaves),
