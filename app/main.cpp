@@ -4,6 +4,7 @@
 #include "window/program_style.h"
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,8 +16,9 @@
 
 namespace {
 
-constexpr const char* Usage = "použití: pohybovnik [ROVNICE.pohyb]\n"
-                              "         pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]\n";
+constexpr const char* Usage = "použití: pohybovnik [--] [ROVNICE.pohyb]\n"
+                              "         pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]\n"
+                              "Za -- jsou jen názvy souborů; VÝSTUP - je standardní výstup.\n";
 
 // Qt would abort with a message of its own where it finds no display.
 bool DisplayFound() {
@@ -27,13 +29,23 @@ bool DisplayFound() {
     return false;
 }
 
+// The arguments from first on, byte for byte: Qt's text of them loses a name that is not
+// UTF-8.
+QByteArrayList Arguments(int first, int argc, char** argv) {
+    QByteArrayList arguments;
+    for (int i = first; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // The export needs no window, so it runs where there is no display at all.
     if (argc > 1 && std::strcmp(argv[1], "--csv") == 0) {
+        const QByteArrayList arguments = Arguments(1, argc, argv);
         QCoreApplication app(argc, argv);
-        return RunCsvCommand(QCoreApplication::arguments().mid(1));
+        return RunCsvCommand(arguments);
     }
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Usage, stdout);
@@ -45,7 +57,18 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    // What follows "--" are file names, whatever they look like; Qt takes its own options out
+    // of the arguments it is given, so it sees only those before.
+    int qtArgc = argc;
+    QByteArrayList names;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            qtArgc = i;
+            names = Arguments(i + 1, argc, argv);
+            break;
+        }
+    }
+    QApplication app(qtArgc, argv);
     // Qt's own dialogs (files, questions) in the user's language, as the rest of the window.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -55,8 +78,8 @@ int main(int argc, char** argv) {
     Form1 form;
     form.Load();
     // An equations file named on the command line is opened once the window is up, as if
-    // chosen with "Otevřít rovnice…". Qt has taken its own options out of the arguments.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) form.commands().OpenEquations(arguments.at(1));
+    // chosen with "Otevřít rovnice…".
+    names = Arguments(1, qtArgc, argv) + names;
+    if (!names.isEmpty()) form.commands().OpenEquations(LocalPath::FromNative(names.constFirst()));
     return QApplication::exec();
 }

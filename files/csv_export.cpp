@@ -4,10 +4,6 @@
 #include "model/equations.h"
 #include "model/quantities.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -54,26 +50,6 @@ void AppendSample(QByteArray& out, const model::MotionTables& tab, int i, Style 
     }
 }
 
-QString Shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
-// Why a save cannot even begin, in words the user can act on.
-QString OpenFailureReason(const QString& path) {
-    const QFileInfo target(path);
-    if (target.isDir()) return QStringLiteral("na jeho místě je složka");
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("složka „%1“ neexistuje").arg(Shown(folder.filePath()));
-    if (!folder.isDir()) return QStringLiteral("„%1“ není složka").arg(Shown(folder.filePath()));
-    return QStringLiteral("soubor nelze otevřít pro zápis");
-}
-
-bool Failed(QString* error, const QString& path, const QString& reason) {
-    if (error) *error = QStringLiteral("Soubor „%1“ nelze uložit: %2.").arg(Shown(path), reason);
-    return false;
-}
-
 // Exactly one line, whatever the message holds.
 int Fail(QString message) {
     message.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -100,24 +76,30 @@ QByteArray MotionCsv(const model::MotionTables& tab, const QLocale& locale) {
     return out;
 }
 
-bool WriteMotionCsv(const QString& path, const model::MotionTables& tab, const QLocale& locale,
+bool WriteMotionCsv(const LocalPath& path, const model::MotionTables& tab, const QLocale& locale,
                     QString* error) {
-    const QByteArray data = MotionCsv(tab, locale);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failed(error, path, OpenFailureReason(path));
-    if (file.write(data) != data.size() || !file.commit())
-        return Failed(error, path, QStringLiteral("zápis se nezdařil"));
-    return true;
+    QString reason;
+    if (WriteWholeFile(path, MotionCsv(tab, locale), &reason)) return true;
+    if (error) *error = QStringLiteral("Soubor „%1“ nelze uložit: %2.").arg(path.shown(), reason);
+    return false;
 }
 
-int RunCsvCommand(const QStringList& arguments) {
-    if (arguments.size() < 2 || arguments.size() > 3 || arguments[0] != QLatin1String("--csv") ||
+int RunCsvCommand(const QByteArrayList& arguments) {
+    if (arguments.size() < 2 || arguments.size() > 3 || arguments[0] != "--csv" ||
         arguments[1].isEmpty()) {
-        return Fail(QStringLiteral("použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]"));
+        return Fail(QStringLiteral("použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb], VÝSTUP "
+                                   "„-“ je standardní výstup"));
     }
+    const LocalPath output = LocalPath::FromNative(arguments[1]);
     model::Equations eq;
     if (arguments.size() == 3) {
-        EquationFileResult read = ReadEquationFile(arguments[2]);
+        const LocalPath input = LocalPath::FromNative(arguments[2]);
+        if (SameFile(output, input)) {
+            return Fail(QStringLiteral("Výstup „%1“ je týž soubor jako soubor rovnic „%2“; "
+                                       "zápisem by se rovnice ztratily.")
+                            .arg(output.shown(), input.shown()));
+        }
+        EquationFileResult read = ReadEquationFile(input);
         if (!read.equations) return Fail(read.error);
         eq = *read.equations;
     } else {
@@ -126,6 +108,6 @@ int RunCsvCommand(const QStringList& arguments) {
     const std::unique_ptr<model::MotionTables> tab = model::AllocateMotionTables();
     model::ComputeMotion(eq, *tab);
     QString error;
-    if (!WriteMotionCsv(arguments[1], *tab, QLocale::system(), &error)) return Fail(error);
+    if (!WriteMotionCsv(output, *tab, QLocale::system(), &error)) return Fail(error);
     return 0;
 }

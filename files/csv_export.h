@@ -2,12 +2,13 @@
 // The sampled motion as a table for a spreadsheet, written from the window and by
 // `pohybovnik --csv OUT.csv [FILE.pohyb]` without one.
 
+#include "files/file_io.h"
 #include "model/motion.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 
 // Header row and the 401 samples, one line each, ended by "\n"; UTF-8 without a BOM. The
 // columns are the quantities of model::Quantities in their CSV order; a cell is left empty
@@ -18,12 +19,14 @@
 // exponent "e" where it needs one, no grouping), so each single reads back exactly.
 QByteArray MotionCsv(const model::MotionTables& tab, const QLocale& locale);
 
-// Saved through a temporary file, so a failed save leaves an existing file as it was. On
-// failure returns false and, when error is given, a Czech sentence naming the file.
-bool WriteMotionCsv(const QString& path, const model::MotionTables& tab, const QLocale& locale,
+// Saved through WriteWholeFile, so a failed save leaves an existing file as it was, and "-"
+// or /dev/stdout is the standard output. On failure returns false and, when error is given,
+// a Czech sentence naming the file.
+bool WriteMotionCsv(const LocalPath& path, const model::MotionTables& tab, const QLocale& locale,
                     QString* error);
 
-// `--csv OUT.csv [FILE.pohyb]` (the arguments after the program name): computes the default
-// equations or those of FILE and writes OUT by the rules of the system locale. Needs only a
+// `--csv OUT.csv [FILE.pohyb]` (the arguments after the program name, byte for byte as the
+// command line has them): computes the default equations or those of FILE and writes OUT by
+// the rules of the system locale. OUT must not be FILE itself. Needs only a
 // QCoreApplication. Returns the exit code: 0, or 1 after one line "pohybovnik: …" on stderr.
-int RunCsvCommand(const QStringList& arguments);
+int RunCsvCommand(const QByteArrayList& arguments);

@@ -1,20 +1,21 @@
 #include "files/equation_file.h"
 
-#include <QDir>
-#include <QFile>
+#include <QByteArrayView>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
+#include <QSet>
 
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,8 +86,8 @@ QString ParseErrorText(QJsonParseError::ParseError e) {
     return QStringLiteral("neznámá chyba");
 }
 
-QString NotJson(const QByteArray& bytes, const QJsonParseError& pe) {
-    const qsizetype end = qBound(qsizetype{0}, qsizetype{pe.offset}, bytes.size());
+QString NotJson(const QByteArray& bytes, QJsonParseError::ParseError error, qsizetype offset) {
+    const qsizetype end = qBound(qsizetype{0}, offset, bytes.size());
     int line = 1;
     int column = 1;
     for (qsizetype i = 0; i < end; ++i) {
@@ -99,57 +100,164 @@ QString NotJson(const QByteArray& bytes, const QJsonParseError& pe) {
         }
     }
     return QStringLiteral("nejde o platný JSON (%1 na řádku %2, ve sloupci %3)")
-        .arg(ParseErrorText(pe.error))
+        .arg(ParseErrorText(error))
         .arg(line)
         .arg(column);
 }
 
-// Qt's JSON keeps every integral double as an integer, which loses the sign of a negative
-// zero. The least negative double rounds to -0.0f just the same and survives, so each
-// negative zero in the text is swapped for it. The text must already be valid JSON, where a
-// '-' outside a string always starts a number. Returns false when there was nothing to swap.
-bool KeepNegativeZeros(const QByteArray& bytes, QByteArray* out) {
-    static constexpr char Substitute[] = "-5e-324";
-    bool any = false;
-    QByteArray result;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsNumberChar(char c) {
+    return IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
+
+// Whether the text is exactly one number as JSON writes it.
+bool IsJsonNumber(QByteArrayView t) {
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && IsDigit(t[i]))
+            ++i;
+        return i > from;
+    };
+    if (i < n && t[i] == '-') ++i;
+    if (i < n && t[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < n && t[i] == '.' && (++i, !digits())) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == n;
+}
+
+// Whether a JSON number out of the double range is too small rather than too large: the
+// place of its leading digit, moved by its exponent, lies below the units.
+bool BelowRange(QByteArrayView number) {
+    if (number.startsWith('-')) number = number.sliced(1);
+    qsizetype e = number.indexOf('e');
+    if (e < 0) e = number.indexOf('E');
+    long long exponent = 0;
+    if (e >= 0) {
+        QByteArrayView text = number.sliced(e + 1);
+        if (text.startsWith('+')) text = text.sliced(1);
+        if (std::from_chars(text.begin(), text.end(), exponent).ec != std::errc())
+            return text.startsWith('-'); // an exponent beyond any mantissa decides alone
+        number = number.first(e);
+    }
+    const qsizetype point = number.indexOf('.');
+    const QByteArrayView whole = point < 0 ? number : number.first(point);
+    if (whole != "0") return static_cast<long long>(whole.size()) - 1 + exponent < 0;
+    const QByteArrayView fraction = point < 0 ? QByteArrayView() : number.sliced(point + 1);
+    qsizetype first = 0;
+    while (first < fraction.size() && fraction[first] == '0')
+        ++first;
+    return -static_cast<long long>(first) - 1 + exponent < 0;
+}
+
+// What Qt is to read in place of a number whose value as a double is zero; empty where the
+// number can stay. Qt keeps an integral number as an integer, which has no negative zero,
+// and refuses a number that rounds to zero as out of range. The least negative double
+// rounds to -0.0f just the same and survives.
+QByteArrayView ZeroSwap(QByteArrayView number) {
+    double value = 0;
+    const std::errc ec = std::from_chars(number.begin(), number.end(), value).ec;
+    const bool roundsAway = ec == std::errc::result_out_of_range && BelowRange(number);
+    if (!roundsAway && !(ec == std::errc() && value == 0)) return {};
+    if (number.startsWith('-')) return "-5e-324";
+    return roundsAway ? QByteArrayView("0") : QByteArrayView();
+}
+
+// A key as Qt reads it, escapes and all.
+QString KeyText(QByteArrayView quoted) {
+    if (!quoted.contains('\\')) return QString::fromUtf8(quoted.sliced(1, quoted.size() - 2));
+    const QByteArray array = "[" + quoted.toByteArray() + "]";
+    return QJsonDocument::fromJson(array).array().at(0).toString();
+}
+
+// What Qt's JSON reader would lose, found in the text before it reads it: a key given twice in
+// one object (Qt keeps the last) and the numbers ZeroSwap mends.
+struct ScannedJson {
+    struct Swap {
+        qsizetype start;
+        qsizetype length;
+        qsizetype newLength;
+    };
+    QByteArray text; // for Qt to read
+    std::vector<Swap> swaps;
+    std::optional<QString> repeatedKey;
+
+    // Where a place in text stands in the original; inside a swapped number, at its start.
+    qsizetype OriginalOffset(qsizetype at) const {
+        qsizetype shift = 0;
+        for (const Swap& s : swaps) {
+            if (at < s.start + shift) break;
+            if (at < s.start + shift + s.newLength) return s.start;
+            shift += s.newLength - s.length;
+        }
+        return at - shift;
+    }
+};
+
+// Invalid JSON goes through harmlessly: a number is swapped only for another valid number,
+// so Qt finds the same fault in the same place.
+ScannedJson ScanJson(const QByteArray& bytes) {
+    struct Level {
+        bool object;
+        bool keyNext;
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    ScannedJson scan;
+    const QByteArrayView all(bytes);
     const qsizetype n = bytes.size();
     qsizetype copied = 0;
     qsizetype i = 0;
     while (i < n) {
         const char c = bytes[i];
         if (c == '"') {
+            const qsizetype start = i;
             for (++i; i < n && bytes[i] != '"'; ++i) {
                 if (bytes[i] == '\\') ++i;
             }
+            if (i >= n) break;
             ++i;
-        } else if (c == '-') {
-            const qsizetype start = i++;
-            bool zero = true;
-            for (; i < n && bytes[i] != 'e' && bytes[i] != 'E'; ++i) {
-                const char d = bytes[i];
-                if (d >= '1' && d <= '9')
-                    zero = false;
-                else if (d != '0' && d != '.')
-                    break;
+            if (!levels.empty() && levels.back().keyNext) {
+                levels.back().keyNext = false;
+                const QString key = KeyText(all.sliced(start, i - start));
+                if (levels.back().keys.contains(key) && !scan.repeatedKey) scan.repeatedKey = key;
+                levels.back().keys.insert(key);
             }
-            while (i < n && (bytes[i] == 'e' || bytes[i] == 'E' || bytes[i] == '+' ||
-                             bytes[i] == '-' || (bytes[i] >= '0' && bytes[i] <= '9'))) {
+        } else if (c == '-' || IsDigit(c)) {
+            const qsizetype start = i;
+            while (i < n && IsNumberChar(bytes[i]))
                 ++i;
-            }
-            if (zero) {
-                result.append(bytes.constData() + copied, start - copied);
-                result.append(Substitute);
+            const QByteArrayView number = all.sliced(start, i - start);
+            if (!IsJsonNumber(number)) continue;
+            if (const QByteArrayView swap = ZeroSwap(number); !swap.isEmpty()) {
+                scan.text.append(all.sliced(copied, start - copied));
+                scan.text.append(swap);
+                scan.swaps.push_back({start, i - start, swap.size()});
                 copied = i;
-                any = true;
             }
         } else {
+            if (c == '{' || c == '[') levels.push_back({c == '{', c == '{', {}});
+            if ((c == '}' || c == ']') && !levels.empty()) levels.pop_back();
+            if (c == ',' && !levels.empty()) levels.back().keyNext = levels.back().object;
             ++i;
         }
     }
-    if (!any) return false;
-    result.append(bytes.constData() + copied, n - copied);
-    *out = result;
-    return true;
+    if (scan.swaps.empty())
+        scan.text = bytes;
+    else
+        scan.text.append(all.sliced(copied));
+    return scan;
 }
 
 // Empty when obj holds exactly the given fields; else the first one missing or extra.
@@ -281,32 +389,28 @@ EquationFileResult ParseEquationFile(const QByteArray& bytes, const QString& fil
         return fail(QStringLiteral("soubor je větší než 64 kB"));
     if (bytes.trimmed().isEmpty()) return fail(QStringLiteral("soubor je prázdný"));
 
+    const ScannedJson scan = ScanJson(bytes);
     QJsonParseError pe{};
-    QJsonDocument doc = QJsonDocument::fromJson(bytes, &pe);
-    if (pe.error != QJsonParseError::NoError) return fail(NotJson(bytes, pe));
-    if (QByteArray kept; KeepNegativeZeros(bytes, &kept)) doc = QJsonDocument::fromJson(kept);
+    const QJsonDocument doc = QJsonDocument::fromJson(scan.text, &pe);
+    if (pe.error != QJsonParseError::NoError)
+        return fail(NotJson(bytes, pe.error, scan.OriginalOffset(pe.offset)));
+    if (scan.repeatedKey)
+        return fail(QStringLiteral("pole „%1“ je uvedeno dvakrát").arg(Elided(*scan.repeatedKey)));
 
     model::Equations eq;
     if (QString fault = ReadDocument(doc, eq); !fault.isEmpty()) return fail(fault);
     return EquationFileResult{eq, QString()};
 }
 
-EquationFileResult ReadEquationFile(const QString& path) {
-    const QString name = DisplayName(path);
-    const auto fail = [&](const char* verb, const QString& reason) {
-        return EquationFileResult{
-            std::nullopt,
-            QStringLiteral("Soubor „%1“ nelze %2: %3.").arg(name, QString::fromUtf8(verb), reason)};
-    };
-    const QFileInfo info(path);
-    if (!info.exists()) return fail("otevřít", QStringLiteral("soubor neexistuje"));
-    if (info.isDir()) return fail("otevřít", QStringLiteral("jde o složku"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail("otevřít", file.errorString());
+EquationFileResult ReadEquationFile(const LocalPath& path) {
     // One byte past the limit is enough to refuse an oversized file without loading it.
-    const QByteArray bytes = file.read(EquationFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) return fail("přečíst", file.errorString());
-    return ParseEquationFile(bytes, path);
+    const FileRead read = ReadRegularFile(path, EquationFileMaxBytes + 1);
+    if (read.failure.isEmpty()) return ParseEquationFile(read.bytes, path.shownFileName());
+    return EquationFileResult{std::nullopt, QStringLiteral("Soubor „%1“ nelze %2: %3.")
+                                                .arg(path.shownFileName(),
+                                                     read.whileReading ? QStringLiteral("přečíst")
+                                                                       : QStringLiteral("otevřít"),
+                                                     read.failure)};
 }
 
 QByteArray EquationFileBytes(const model::Equations& eq) {
@@ -334,10 +438,11 @@ QByteArray EquationFileBytes(const model::Equations& eq) {
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
-bool WriteEquationFile(const QString& path, const model::Equations& eq, QString* error) {
+bool WriteEquationFile(const LocalPath& path, const model::Equations& eq, QString* error) {
     const auto fail = [&](const QString& reason) {
         if (error) {
-            *error = QStringLiteral("Soubor „%1“ nelze uložit: %2.").arg(DisplayName(path), reason);
+            *error =
+                QStringLiteral("Soubor „%1“ nelze uložit: %2.").arg(path.shownFileName(), reason);
         }
         return false;
     };
@@ -347,29 +452,7 @@ bool WriteEquationFile(const QString& path, const model::Equations& eq, QString*
                 return fail(fault);
         }
     }
-    // Qt reports a missing folder only as an unknown error.
-    const QDir folder = QFileInfo(path).absoluteDir();
-    if (!folder.exists()) {
-        return fail(
-            QStringLiteral("složka „%1“ neexistuje").arg(QDir::toNativeSeparators(folder.path())));
-    }
-
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) shows here: a buffered QSaveFile drops
-    // the rest silently and commits a truncated file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
-    const QByteArray bytes = EquationFileBytes(eq);
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size()) {
-        const QString reason =
-            written < 0
-                ? file.errorString()
-                : QStringLiteral("zapsalo se jen %1 z %2 bajtů").arg(written).arg(bytes.size());
-        file.cancelWriting();
-        file.commit(); // discards the temporary file
-        return fail(reason);
-    }
-    if (!file.commit()) return fail(file.errorString());
+    if (QString reason; !WriteWholeFile(path, EquationFileBytes(eq), &reason)) return fail(reason);
     if (error) error->clear();
     return true;
 }

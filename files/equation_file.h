@@ -3,6 +3,7 @@
 // JSON, {"format": "pohybovnik-equations", "version": 1, "x": {"coefficients": [c0..c13],
 // "factors": [polynomial, sine, cosine, exponential]}, "y": {...}, "z": {...}}.
 
+#include "files/file_io.h"
 #include "model/equations.h"
 
 #include <QByteArray>
@@ -18,11 +19,12 @@ struct EquationFileResult {
 // Files larger than this are refused unread.
 constexpr qsizetype EquationFileMaxBytes = qsizetype{64} * 1024;
 
-// Nothing is taken from a file that fails any check: size, JSON, format and version, exactly
-// the expected fields at every level, 14 numbers within -100..100 and 4 booleans per
-// coordinate. Coefficients are rounded to single precision; switches come back as
-// model::FlagOn / model::FlagOff.
-EquationFileResult ReadEquationFile(const QString& path);
+// Nothing is taken from a file that fails any check: a regular file, size, JSON (any
+// spelling of a number; no key twice in one object), format and version, exactly the
+// expected fields at every level, 14 numbers within -100..100 and 4 booleans per
+// coordinate. Coefficients are rounded to single precision, a number too small for a double
+// reads as zero of its sign; switches come back as model::FlagOn / model::FlagOff.
+EquationFileResult ReadEquationFile(const LocalPath& path);
 // The same checks on bytes already read; messages name the file by fileName's last part.
 EquationFileResult ParseEquationFile(const QByteArray& bytes, const QString& fileName);
 
@@ -31,7 +33,7 @@ EquationFileResult ParseEquationFile(const QByteArray& bytes, const QString& fil
 // A non-finite coefficient is written as null, which the reader refuses.
 QByteArray EquationFileBytes(const model::Equations& eq);
 
-// Saves atomically: on failure an existing file keeps its old contents, the function returns
-// false and *error (when given) gets a Czech reason naming the file. Coefficients outside
+// Saves through WriteWholeFile: on failure an existing file keeps its old contents, the function
+// returns false and *error (when given) gets a Czech reason naming the file. Coefficients outside
 // -100..100 (or NaN) are refused, since the file could not be read back.
-bool WriteEquationFile(const QString& path, const model::Equations& eq, QString* error);
+bool WriteEquationFile(const LocalPath& path, const model::Equations& eq, QString* error);

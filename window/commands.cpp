@@ -2,6 +2,8 @@
 
 #include "files/csv_export.h"
 #include "files/equation_file.h"
+#include "files/file_io.h"
+#include "files/settings_file.h"
 #include "model/examples.h"
 #include "window/form1.h"
 #include "window/help.h"
@@ -9,7 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,16 +23,38 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
+#include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace {
 
 const QString FolderKey = QStringLiteral("lastFolder");
 
-QSettings Settings() {
-    return QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+// None when a foreign file stands in the settings' place and cannot be set aside.
+std::unique_ptr<QSettings> Settings() {
+    const QString file =
+        SettingsFilePath(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+    const SettingsCheck check = SetAsideForeignSettings(file);
+    if (!check.warning.isEmpty())
+        std::fprintf(stderr, "pohybovnik: %s\n", check.warning.toUtf8().constData());
+    if (!check.usable) return nullptr;
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+// The one local file a drag brings, byte for byte as its URL names it.
+std::optional<LocalPath> DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls()) return std::nullopt;
+    const QList<QUrl> urls = mime->urls();
+    if (urls.size() != 1 || !urls[0].isLocalFile() || !urls[0].host().isEmpty())
+        return std::nullopt;
+    return LocalPath::FromNative(
+        QByteArray::fromPercentEncoding(urls[0].path(QUrl::FullyEncoded).toLatin1()));
 }
 
 QAction* MakeAction(QWidget& form, const QString& text, const QKeySequence& keys) {
@@ -73,7 +99,10 @@ public:
         case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::ContextMenu: {
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
             auto* widget = qobject_cast<QWidget*>(watched);
             return widget && widget->window() == &window_;
         }
@@ -154,6 +183,25 @@ Commands::Commands(Form1& form)
     }
     form.findChild<QWidget*>(QStringLiteral("Picture1"))
         ->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    form.setAcceptDrops(true);
+    form.installEventFilter(this);
+}
+
+bool Commands::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched != &form_ ||
+        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const std::optional<LocalPath> file = DroppedFile(drop->mimeData());
+    if (!file || !Allowed()) {
+        drop->ignore();
+        return true;
+    }
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) OpenEquations(*file);
+    return true;
 }
 
 bool Commands::Allowed() const {
@@ -162,10 +210,9 @@ bool Commands::Allowed() const {
 }
 
 QString Commands::AskFor(Ask ask, const QString& name) {
-    const QString folder =
-        Settings()
-            .value(FolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .toString();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (const std::unique_ptr<QSettings> settings = Settings())
+        folder = settings->value(FolderKey, folder).toString();
     if (askPath_) return askPath_(ask, folder, name);
 
     struct Kind {
@@ -205,11 +252,12 @@ void Commands::Told(const QString& message) {
     RunDialog(form_, box);
 }
 
-void Commands::RememberFolder(const QString& path) {
-    Settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+void Commands::RememberFolder(const LocalPath& path) {
+    if (const std::unique_ptr<QSettings> settings = Settings())
+        settings->setValue(FolderKey, QFileInfo(path.text()).absolutePath());
 }
 
-bool Commands::OpenEquations(const QString& path) {
+bool Commands::OpenEquations(const LocalPath& path) {
     form_.CommitTyping();
     RememberFolder(path);
     const EquationFileResult read = ReadEquationFile(path);
@@ -221,7 +269,7 @@ bool Commands::OpenEquations(const QString& path) {
     return true;
 }
 
-bool Commands::SaveEquations(const QString& path) {
+bool Commands::SaveEquations(const LocalPath& path) {
     form_.CommitTyping();
     RememberFolder(path);
     QString error;
@@ -230,7 +278,7 @@ bool Commands::SaveEquations(const QString& path) {
     return false;
 }
 
-bool Commands::ExportData(const QString& path) {
+bool Commands::ExportData(const LocalPath& path) {
     RememberFolder(path);
     QString error;
     if (WriteMotionCsv(path, *form_.tables(), QLocale(), &error)) return true;
@@ -238,15 +286,18 @@ bool Commands::ExportData(const QString& path) {
     return false;
 }
 
-bool Commands::SavePicture(const QString& path, QWidget& shown) {
+bool Commands::SavePicture(const LocalPath& path, QWidget& shown) {
     RememberFolder(path);
-    QSaveFile file(path);
-    QImageWriter writer(&file, "png");
-    if (file.open(QIODevice::WriteOnly) && writer.write(PictureOf(form_, shown)) && file.commit())
+    // Encoded in memory, so that writing the file is checked as every other file is.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!QImageWriter(&buffer, "png").write(PictureOf(form_, shown)))
+        reason = QStringLiteral("obrázek nejde převést do formátu PNG");
+    else if (WriteWholeFile(path, png, &reason))
         return true;
-    const QString reason =
-        writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
-    Told(QStringLiteral("Obrázek „%1“ nelze uložit: %2").arg(QFileInfo(path).fileName(), reason));
+    Told(QStringLiteral("Obrázek „%1“ nelze uložit: %2.").arg(path.shownFileName(), reason));
     return false;
 }
 

@@ -3,6 +3,8 @@
 // pictures and help, reached by a context menu and by shortcuts. None of it changes a
 // control of the window; equations from a file or an example take the road of "Přepočítej".
 
+#include "files/file_io.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,7 +19,8 @@ class Commands : public QObject {
     Q_OBJECT
 public:
     // The menu opens on a right-click on the window's background, a frame, a label or a
-    // graph; the shortcuts work anywhere in the window.
+    // graph; the shortcuts work anywhere in the window. A local file dropped on the window
+    // is opened as equations.
     explicit Commands(Form1& form);
 
     // Where the file dialogs would ask; tests answer instead of a user. An empty path is a
@@ -30,10 +33,10 @@ public:
     void SetTell(Tell tell) { tell_ = std::move(tell); }
 
     // Each returns whether it was done; a failure has been told.
-    bool OpenEquations(const QString& path);
-    bool SaveEquations(const QString& path);
-    bool ExportData(const QString& path);
-    bool SavePicture(const QString& path, QWidget& shown);
+    bool OpenEquations(const LocalPath& path);
+    bool SaveEquations(const LocalPath& path);
+    bool ExportData(const LocalPath& path);
+    bool SavePicture(const LocalPath& path, QWidget& shown);
 
     // The menu as it opens over a control (null: the window itself).
     QMenu* MenuFor(QWidget* over);
@@ -43,13 +46,15 @@ public:
     QAction* exportAction() const { return export_; }
     QAction* helpAction() const { return help_; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // No command while the user is dragging in the view: the drag's mouse up must meet the
     // state it began with.
     bool Allowed() const;
     QString AskFor(Ask ask, const QString& name);
     void Told(const QString& message);
-    void RememberFolder(const QString& path);
+    void RememberFolder(const LocalPath& path);
     void ShowMenu(QWidget* over, const QPoint& at);
 
     Form1& form_;

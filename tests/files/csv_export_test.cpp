@@ -3,10 +3,11 @@
 #include "model/equations.h"
 #include "model/motion.h"
 
+#include "file_test_support.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -329,44 +330,8 @@ TEST_F(CsvFileTest, FailedSaveLeavesWhatIsThereAndNamesTheFile) {
         << "no temporary file is left behind";
 }
 
-struct RunResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// The program as a user starts it from a shell with no display and the given locale.
-RunResult RunProgram(const QStringList& arguments, const QString& localeName) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LC_ALL"), localeName);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(POHYBOVNIK_EXE), arguments);
-    RunResult result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the program did not end";
-        return result;
-    }
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-// One line, in the program's name, as a shell user sees it.
-void ExpectOneErrorLine(const RunResult& run) {
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.startsWith("pohybovnik: ")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.endsWith('\n')) << run.err.toStdString();
-    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+RunResult RunCommand(const QStringList& arguments, const QString& localeName) {
+    return RunProgram(QStringLiteral(POHYBOVNIK_EXE), arguments, localeName);
 }
 
 TEST_F(CsvFileTest, CommandWritesTheDefaultMotionByTheSystemLocale) {
@@ -380,7 +345,7 @@ TEST_F(CsvFileTest, CommandWritesTheDefaultMotionByTheSystemLocale) {
         SCOPED_TRACE(c.localeName);
         const QString out = Path(QStringLiteral("výstup %1.csv").arg(c.localeName));
         const RunResult run =
-            RunProgram({QStringLiteral("--csv"), out}, QString::fromLatin1(c.localeName));
+            RunCommand({QStringLiteral("--csv"), out}, QString::fromLatin1(c.localeName));
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_EQ(Read(out), MotionCsv(*tab, c.locale));
@@ -412,7 +377,7 @@ TEST_F(CsvFileTest, CommandWritesTheMotionOfAnEquationFile) {
 
     const QString out = Path(QStringLiteral("spirála.csv"));
     const RunResult run =
-        RunProgram({QStringLiteral("--csv"), out, equations}, QStringLiteral("cs_CZ.UTF-8"));
+        RunCommand({QStringLiteral("--csv"), out, equations}, QStringLiteral("cs_CZ.UTF-8"));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     EXPECT_EQ(Read(out), MotionCsv(*tab, Czech()));
@@ -441,7 +406,7 @@ TEST_F(CsvFileTest, CommandFailsWithOneLineAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RunResult run = RunProgram(c.arguments, QStringLiteral("C.UTF-8"));
+        const RunResult run = RunCommand(c.arguments, QStringLiteral("C.UTF-8"));
         ExpectOneErrorLine(run);
         EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.mentions)))
             << run.err.toStdString();

@@ -1,5 +1,7 @@
 #include "files/equation_file.h"
 
+#include "file_test_support.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -16,8 +18,13 @@
 #include <functional>
 #include <limits>
 #include <random>
-#include <sys/resource.h>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -353,6 +360,19 @@ std::vector<BadFile> BadFiles() {
          WithRawCoefficient("-0.0").replace("\"z\":", "\"a\\\"-0\": 1, \"z\":"),
          "nadbytečné pole „a\"-0“"},
         {"64 KiB and one byte", oversized, "soubor je větší než 64 kB"},
+        // Qt's reader would keep the last of each silently.
+        {"top-level key twice",
+         EquationFileBytes(DefaultEquations())
+             .replace("\"version\": 1,", "\"version\": 1, \"version\": 1,"),
+         "pole „version“ je uvedeno dvakrát"},
+        {"key twice in a coordinate",
+         EquationFileBytes(DefaultEquations())
+             .replace("\"y\": {", "\"y\": {\"factors\": [true, true, true, true], "),
+         "pole „factors“ je uvedeno dvakrát"},
+        {"key twice, once escaped",
+         EquationFileBytes(DefaultEquations())
+             .replace("\"format\":", "\"\\u0066ormat\": \"pohybovnik-equations\", \"format\":"),
+         "pole „format“ je uvedeno dvakrát"},
     };
 }
 
@@ -391,6 +411,16 @@ TEST(EquationFileRefused, ASyntaxErrorIsPlacedByLineAndColumn) {
     EXPECT_TRUE(r.error.contains(QStringLiteral("na řádku 3"))) << r.error.toStdString();
 }
 
+// Numbers swapped before Qt reads the text do not move the place of a later fault.
+TEST(EquationFileRefused, ASwappedNumberKeepsTheFaultsColumn) {
+    const auto error = [](const QByteArray& text) {
+        return ParseEquationFile(text, QStringLiteral("a.pohyb")).error;
+    };
+    const QString swapped = error("{\"x\": [-0, 1e-400, -1e-400, -0.0e-0, 2,, 3]}");
+    EXPECT_TRUE(swapped.contains(QStringLiteral("ve sloupci 41)"))) << swapped.toStdString();
+    EXPECT_EQ(swapped, error("{\"x\": [-1, 1.0000, -1.0000, -1.0000, 2,, 3]}"));
+}
+
 // Every cut of a file, negative zeros included, is refused without harm, except the one
 // that only drops the final line break.
 TEST(EquationFileRefused, EveryTruncationOfAGoodFile) {
@@ -402,9 +432,25 @@ TEST(EquationFileRefused, EveryTruncationOfAGoodFile) {
     }
 }
 
+// Only a regular file is read; anything else is named by its kind, and a system error by a
+// Czech phrase. A named pipe with no writer must not hold the reader up.
 TEST(EquationFileRefused, UnreadablePaths) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("roura.pohyb"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString socketPath = dir.filePath(QStringLiteral("soket.pohyb"));
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(socketName.size(), static_cast<qsizetype>(sizeof address.sun_path));
+    std::memcpy(address.sun_path, socketName.constData(), static_cast<size_t>(socketName.size()));
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("b.pohyb"), dir.filePath("smyčka.pohyb")));
+    ASSERT_TRUE(QFile::link(dir.filePath("smyčka.pohyb"), dir.filePath("b.pohyb")));
+    WriteBytes(dir.filePath("soubor.txt"), "text");
+
     const struct {
         QString path;
         QString message;
@@ -415,11 +461,87 @@ TEST(EquationFileRefused, UnreadablePaths) {
                          .arg(QDir(dir.path()).dirName())},
         {dir.filePath("není/rovnice.pohyb"),
          QStringLiteral("Soubor „rovnice.pohyb“ nelze otevřít: soubor neexistuje.")},
+        {pipe,
+         QStringLiteral("Soubor „roura.pohyb“ nelze otevřít: jde o pojmenovanou rouru (FIFO).")},
+        {socketPath, QStringLiteral("Soubor „soket.pohyb“ nelze otevřít: jde o soket.")},
+        {QStringLiteral("/dev/null"),
+         QStringLiteral("Soubor „null“ nelze otevřít: jde o zařízení.")},
+        {dir.filePath("smyčka.pohyb"),
+         QStringLiteral("Soubor „smyčka.pohyb“ nelze otevřít: symbolické odkazy tvoří smyčku.")},
+        {dir.filePath("soubor.txt/rovnice.pohyb"),
+         QStringLiteral("Soubor „rovnice.pohyb“ nelze otevřít: část cesty není složka.")},
+        {dir.filePath(QString(300, QLatin1Char('a'))),
+         QStringLiteral("Soubor „%1“ nelze otevřít: název je příliš dlouhý.")
+             .arg(QString(300, 'a'))},
     };
     for (const auto& c : cases) {
+        const PipeGuard guard(QFile::encodeName(pipe));
         const EquationFileResult r = ReadEquationFile(c.path);
+        EXPECT_FALSE(guard.fired()) << c.path.toStdString() << ": the reader waited";
         EXPECT_FALSE(r.equations) << c.path.toStdString();
         EXPECT_EQ(r.error, c.message);
+    }
+    ::close(socketFd);
+}
+
+// --- Numbers in any spelling ---
+
+// Every JSON spelling of a number within range reads as its value: an exponent of -0 or
+// with leading zeros, a number too small for a double (zero of its sign), the sign of zero.
+TEST(EquationFileNumbers, EverySpellingReadsAsItsValue) {
+    constexpr float Tiniest = std::numeric_limits<float>::denorm_min();
+    const struct {
+        const char* text;
+        float value;
+    } cases[] = {
+        {"1e-0", 1.0f},
+        {"2.5e-0", 2.5f},
+        {"1E-00", 1.0f},
+        {"0e-0", 0.0f},
+        {"0.0e-0", 0.0f},
+        {"-1e-0", -1.0f},
+        {"-2.5E-000", -2.5f},
+        {"1e+0", 1.0f},
+        {"1e0", 1.0f},
+        {"100e-0", 100.0f},
+        {"1000e-1", 100.0f},
+        {"0.01e4", 100.0f},
+        {"-1E+2", -100.0f},
+        {"25E-1", 2.5f},
+        {"0.25e1", 2.5f},
+        {"-0", -0.0f},
+        {"-0.0", -0.0f},
+        {"-0e5", -0.0f},
+        {"-0e-0", -0.0f},
+        {"-0.000E+00", -0.0f},
+        {"0", 0.0f},
+        {"1e-50", 0.0f},
+        {"-1e-50", -0.0f},
+        {"3e-324", 0.0f},
+        {"2e-324", 0.0f},
+        {"1e-400", 0.0f},
+        {"-1e-400", -0.0f},
+        {"0.0000000001e-399", 0.0f},
+        {"1e-99999999999999999999", 0.0f},
+        {"-1e-99999999999999999999", -0.0f},
+        {"1.401298464324817e-45", Tiniest},
+        {"0.000000000000000000000000000000000000000000001401298464324817", Tiniest},
+        {"12345678901234567890e-18", 12.345678901234567890f},
+    };
+    for (const auto& c : cases) {
+        const EquationFileResult r = ParseEquationFile(WithRawCoefficient(c.text), "a.pohyb");
+        ASSERT_TRUE(r.equations) << c.text << ": " << r.error.toStdString();
+        Equations expected = DefaultEquations();
+        expected.Coef[1][4] = c.value;
+        EXPECT_TRUE(SameBits(*r.equations, expected)) << c.text;
+    }
+    for (const char* version : {"1e-0", "1.0E-00", "10e-1", "0.1e+1"}) {
+        const QByteArray text =
+            EquationFileBytes(DefaultEquations())
+                .replace("\"version\": 1", QByteArray("\"version\": ") + version);
+        const EquationFileResult r = ParseEquationFile(text, "a.pohyb");
+        ASSERT_TRUE(r.equations) << version << ": " << r.error.toStdString();
+        EXPECT_TRUE(SameBits(*r.equations, DefaultEquations())) << version;
     }
 }
 

@@ -2,6 +2,7 @@
 // data export, pictures and help, driven with real mouse and key events where the wiring
 // matters. The file dialogs and messages are answered by the test.
 
+#include "file_test_support.h"
 #include "form1_test_support.h"
 
 #include "files/csv_export.h"
@@ -18,6 +19,8 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -29,7 +32,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -38,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -51,6 +57,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -219,8 +227,10 @@ public:
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);
         // Settings of their own: CTest runs other tests that remember folders at the same time.
+        // On Unix both formats name the same file.
         ASSERT_TRUE(settingsDir.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         LoadedForm::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(dir.isValid());
@@ -711,6 +721,93 @@ TEST_P(OpeningABadFile, TellsWhichFileAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Form1, OpeningABadFile, testing::ValuesIn(BadFiles),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A named pipe would hold the window up for ever waiting for a writer.
+TEST_F(WindowCommands, ANamedPipeIsRefusedWithoutWaiting) {
+    const QString pipe = Path(QStringLiteral("roura.pohyb"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const Snapshot before = Take();
+    bool opened = true;
+    {
+        const PipeGuard guard(QFile::encodeName(pipe));
+        opened = form.commands().OpenEquations(pipe);
+        EXPECT_FALSE(guard.fired()) << "the window waited for a writer";
+    }
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], QStringLiteral(
+                           "Soubor „roura.pohyb“ nelze otevřít: jde o pojmenovanou rouru (FIFO)."));
+    ExpectUnchanged(before);
+}
+
+// ---- Dropping a file on the window ----------------------------------------------------------
+
+struct DropCase {
+    const char* name;
+    std::function<QList<QUrl>(const QByteArray& folder)> urls;
+    bool opens;
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+QUrl LocalUrl(const QByteArray& path) {
+    return QUrl::fromEncoded("file://" + path.toPercentEncoding("/"));
+}
+
+const DropCase DropCases[] = {
+    {"OneLocalFile",
+     [](const QByteArray& folder) { return QList{LocalUrl(folder + "/shozené.pohyb")}; }, true},
+    {"NamedInBytesThatAreNotUtf8",
+     [](const QByteArray& folder) { return QList{LocalUrl(folder + "/shozen\xe9.pohyb")}; }, true},
+    {"TwoFiles",
+     [](const QByteArray& folder) {
+         return QList{LocalUrl(folder + "/shozené.pohyb"), LocalUrl(folder + "/shozené.pohyb")};
+     },
+     false},
+    {"FromTheWeb",
+     [](const QByteArray&) { return QList{QUrl(QStringLiteral("https://example.org/a.pohyb"))}; },
+     false},
+    {"OnAnotherComputer",
+     [](const QByteArray& folder) {
+         return QList{QUrl::fromEncoded("file://server" + folder + "/shozen%C3%A9.pohyb")};
+     },
+     false},
+};
+
+class DroppingOnTheWindow : public WindowCommands, public testing::WithParamInterface<DropCase> {};
+
+// As "Otevřít rovnice…" does, for one local file; anything else is not taken.
+TEST_P(DroppingOnTheWindow, OpensOneLocalFile) {
+    const DropCase& c = GetParam();
+    const model::Equations eq = model::Examples()[3].equations;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    WriteNative(folder + "/shozené.pohyb", EquationFileBytes(eq));
+    WriteNative(folder + "/shozen\xe9.pohyb", EquationFileBytes(eq));
+    const Snapshot before = Take();
+
+    QMimeData mime;
+    mime.setUrls(c.urls(folder));
+    const QPoint at = form.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    EXPECT_EQ(enter.isAccepted(), c.opens);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+
+    if (c.opens)
+        ExpectLoaded(eq);
+    else
+        ExpectUnchanged(before);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, DroppingOnTheWindow, testing::ValuesIn(DropCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// ---- Settings -------------------------------------------------------------------------------
+
 // The folder of the last file is where the next dialog opens, also in a later run.
 TEST_F(WindowCommands, DialogsOpenInTheFolderOfTheLastFile) {
     const QString first = Path(QStringLiteral("první"));
@@ -737,6 +834,70 @@ TEST_F(WindowCommands, DialogsOpenInTheFolderOfTheLastFile) {
     later.commands().openAction()->trigger();
     EXPECT_EQ(QDir(offered), QDir(second));
 }
+
+struct ForeignSettings {
+    const char* name;
+    std::function<void(const QString& file)> make;
+    const char* why;
+};
+
+void PrintTo(const ForeignSettings& f, std::ostream* out) {
+    *out << f.name;
+}
+
+const ForeignSettings ForeignSettingsCases[] = {
+    {"Huge",
+     [](const QString& file) {
+         QFile huge(file);
+         if (!huge.open(QIODevice::WriteOnly) || !huge.resize(qint64{100} << 20))
+             ADD_FAILURE() << "cannot make " << file.toStdString();
+     },
+     "je větší než 64 kB"},
+    {"Binary",
+     [](const QString& file) { Write(file, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)); },
+     "nejde o soubor nastavení"},
+    {"OtherText", [](const QString& file) { Write(file, "Nákupní seznam\nmléko\n"); },
+     "nejde o soubor nastavení"},
+    {"NamedPipe", [](const QString& file) { ::mkfifo(QFile::encodeName(file).constData(), 0644); },
+     "nejde o obyčejný soubor"},
+};
+
+class ReadingSettings : public WindowCommands,
+                        public testing::WithParamInterface<ForeignSettings> {};
+
+// A file in the settings' place that is not the program's own is set aside unread, with a
+// word on stderr; the window goes on as with no settings, and keeps its own from then on.
+TEST_P(ReadingSettings, SetsAForeignFileAside) {
+    const ForeignSettings& c = GetParam();
+    const QString file = settingsDir.filePath(QStringLiteral("Pohybovnik/Pohybovnik.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    c.make(file);
+
+    const PipeGuard guard(QFile::encodeName(file));
+    testing::internal::CaptureStderr();
+    CtrlKey(Qt::Key_O);
+    const QString warning = QString::fromStdString(testing::internal::GetCapturedStderr());
+
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(warning, QStringLiteral("pohybovnik: Soubor nastavení „%1“ %2, proto se nečte; byl "
+                                      "odložen jako „%1.bad“.\n")
+                           .arg(file, QString::fromUtf8(c.why)));
+    EXPECT_FALSE(QFileInfo::exists(file)) << "still in its place";
+    EXPECT_TRUE(QFileInfo(file + QStringLiteral(".bad")).exists()) << "not kept";
+
+    answer = Path(QStringLiteral("a.pohyb"));
+    CtrlKey(Qt::Key_S);
+    answer.clear();
+    CtrlKey(Qt::Key_O);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(QDir(asked[2].folder), QDir(dir.path()));
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_FALSE(guard.fired()) << "the window waited for a writer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, ReadingSettings, testing::ValuesIn(ForeignSettingsCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // What the user has typed into a coefficient box and not yet left counts.
 struct Typing {
@@ -985,6 +1146,71 @@ INSTANTIATE_TEST_SUITE_P(Form1, SavingImpossibly,
                              return std::string(std::get<0>(test.param).name) + '_' +
                                     std::get<1>(test.param).name;
                          });
+
+struct LimitedSave {
+    const char* name;
+    const char* what; // as save_helper takes it
+    const char* file;
+};
+
+void PrintTo(const LimitedSave& s, std::ostream* out) {
+    *out << s.name;
+}
+
+const LimitedSave LimitedSaves[] = {
+    {"Equations", "equations", "rovnice.pohyb"}, {"Data", "data", "pohyb.csv"},
+    {"ViewPicture", "view", "pohled.png"},       {"GraphPicture", "graph", "graf.png"},
+    {"WindowPicture", "window", "okno.png"},
+};
+
+class SavingOntoAFullDisk : public testing::TestWithParam<LimitedSave> {};
+
+RunResult SaveInAHelper(const LimitedSave& save, const QString& path, rlim_t limit) {
+    return RunProgram(QStringLiteral(SAVE_HELPER), {QString::fromUtf8(save.what), path},
+                      QStringLiteral("C.UTF-8"), [limit](QProcess& helper) {
+                          QProcessEnvironment env = helper.processEnvironment();
+                          env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                                     QStringLiteral("offscreen"));
+                          helper.setProcessEnvironment(env);
+                          LimitFileSize(helper, limit);
+                      });
+}
+
+// The disk fills up part-way through the file, or just at its last byte, which a buffered
+// writer meets only when it closes the file: the window says why and the old file stays as
+// it was. In a window of its own, whose file size is limited.
+TEST_P(SavingOntoAFullDisk, TellsWhyAndKeepsTheOldFile) {
+    const LimitedSave& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = QString::fromUtf8(c.file);
+    const QString roomy = dir.filePath(QStringLiteral("místo.") + QFileInfo(name).suffix());
+    const RunResult first = SaveInAHelper(c, roomy, RLIM_INFINITY);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const qint64 size = QFileInfo(roomy).size();
+    ASSERT_GT(size, 64);
+    ASSERT_TRUE(QFile::remove(roomy));
+
+    const QString path = dir.filePath(name);
+    const QByteArray old = "stará verze\n";
+    Write(path, old);
+    for (const rlim_t limit : {rlim_t{64}, static_cast<rlim_t>(size - 1)}) {
+        SCOPED_TRACE(limit);
+        const RunResult run = SaveInAHelper(c, path, limit);
+        EXPECT_EQ(run.exitCode, 1) << "reported as saved";
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(
+            QStringLiteral("%1“ nelze uložit: soubor by byl větší, než systém dovoluje.")
+                .arg(name)))
+            << run.err.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, SavingOntoAFullDisk, testing::ValuesIn(LimitedSaves),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- During playback ------------------------------------------------------------------------
 
