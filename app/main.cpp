@@ -80,6 +80,6 @@ int main(int argc, char** argv) {
     // An equations file named on the command line is opened once the window is up, as if
     // chosen with "Otevřít rovnice…".
     names = Arguments(1, qtArgc, argv) + names;
-    if (!names.isEmpty()) form.commands().OpenEquations(LocalPath::FromNative(names.constFirst()));
+    if (!names.isEmpty()) form.OpenEquations(LocalPath::FromNative(names.constFirst()));
     return QApplication::exec();
 }

@@ -5,9 +5,7 @@
 #include "files/file_io.h"
 #include "files/settings_file.h"
 #include "model/examples.h"
-#include "window/form1.h"
 #include "window/help.h"
-#include "window/picture_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,20 +63,8 @@ QAction* MakeAction(QWidget& form, const QString& text, const QKeySequence& keys
     return action;
 }
 
-bool IsGraph(const QWidget* w) {
-    return w && (w->objectName() == QStringLiteral("Picture2") ||
-                 w->objectName() == QStringLiteral("Picture3"));
-}
-
-// At the screen's pixel density: the spatial view as drawn, a graph with its range and
-// title labels (a graph without its scale says little), the window as it stands.
-QImage PictureOf(Form1& form, QWidget& shown) {
-    if (shown.objectName() == QStringLiteral("Picture2"))
-        return form.grab(form.GraphArea(0)).toImage();
-    if (shown.objectName() == QStringLiteral("Picture3"))
-        return form.grab(form.GraphArea(1)).toImage();
-    if (auto* box = qobject_cast<PictureBox*>(&shown)) return box->BackingImage();
-    return shown.grab().toImage();
+bool IsGraph(CommandHost::Picture what) {
+    return what == CommandHost::Picture::Graph1 || what == CommandHost::Picture::Graph2;
 }
 
 // Keeps the user's input from the window while one of its dialogs is open.
@@ -138,14 +124,15 @@ int RunDialog(QWidget& window, QDialog& dialog) {
 
 } // namespace
 
-Commands::Commands(Form1& form)
-    : QObject(&form)
-    , form_(form)
-    , open_(MakeAction(form, QStringLiteral("Otevřít rovnice…"), QKeySequence::Open))
-    , save_(MakeAction(form, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
-    , export_(MakeAction(form, QStringLiteral("Exportovat data (CSV)…"),
+Commands::Commands(CommandHost& host)
+    : QObject(&host.HostWidget())
+    , host_(host)
+    , form_(host.HostWidget())
+    , open_(MakeAction(form_, QStringLiteral("Otevřít rovnice…"), QKeySequence::Open))
+    , save_(MakeAction(form_, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
+    , export_(MakeAction(form_, QStringLiteral("Exportovat data (CSV)…"),
                          QKeySequence(Qt::CTRL | Qt::Key_E)))
-    , help_(MakeAction(form, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1))) {
+    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1))) {
     connect(open_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
         const QString path = AskFor(Ask::OpenEquations, QString());
@@ -165,27 +152,18 @@ Commands::Commands(Form1& form)
         if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
     });
 
-    // The spatial view keeps its right-drag zoom and the text boxes their own edit menu.
-    form.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&form, &QWidget::customContextMenuRequested, this,
+    form_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&form_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowMenu(nullptr, form_.mapToGlobal(at)); });
-    QList<QWidget*> menuPlaces;
-    for (QGroupBox* frame : form.findChildren<QGroupBox*>())
-        menuPlaces << frame;
-    for (QLabel* label : form.findChildren<QLabel*>())
-        menuPlaces << label;
-    for (const char* graph : {"Picture2", "Picture3"})
-        menuPlaces << form.findChild<QWidget*>(QString::fromLatin1(graph));
-    for (QWidget* place : menuPlaces) {
-        place->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(place, &QWidget::customContextMenuRequested, this,
-                [this, place](const QPoint& at) { ShowMenu(place, place->mapToGlobal(at)); });
+    for (const CommandHost::MenuPlace& place : host.MenuPlaces()) {
+        QWidget* widget = place.widget;
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, widget](const QPoint& at) { ShowMenu(widget, widget->mapToGlobal(at)); });
     }
-    form.findChild<QWidget*>(QStringLiteral("Picture1"))
-        ->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    form.setAcceptDrops(true);
-    form.installEventFilter(this);
+    form_.setAcceptDrops(true);
+    form_.installEventFilter(this);
 }
 
 bool Commands::eventFilter(QObject* watched, QEvent* event) {
@@ -205,8 +183,7 @@ bool Commands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Commands::Allowed() const {
-    const view::ViewState& v = form_.viewState();
-    return !v.bRotating && !v.bZooming && !v.bPanning;
+    return !host_.Dragging();
 }
 
 QString Commands::AskFor(Ask ask, const QString& name) {
@@ -258,22 +235,22 @@ void Commands::RememberFolder(const LocalPath& path) {
 }
 
 bool Commands::OpenEquations(const LocalPath& path) {
-    form_.CommitTyping();
+    host_.CommitTyping();
     RememberFolder(path);
     const EquationFileResult read = ReadEquationFile(path);
     if (!read.equations) {
         Told(read.error);
         return false;
     }
-    form_.SetEquations(*read.equations);
+    host_.ReplaceEquations(*read.equations);
     return true;
 }
 
 bool Commands::SaveEquations(const LocalPath& path) {
-    form_.CommitTyping();
+    host_.CommitTyping();
     RememberFolder(path);
     QString error;
-    if (WriteEquationFile(path, form_.equations(), &error)) return true;
+    if (WriteEquationFile(path, host_.CurrentEquations(), &error)) return true;
     Told(error);
     return false;
 }
@@ -281,19 +258,23 @@ bool Commands::SaveEquations(const LocalPath& path) {
 bool Commands::ExportData(const LocalPath& path) {
     RememberFolder(path);
     QString error;
-    if (WriteMotionCsv(path, *form_.tables(), QLocale(), &error)) return true;
+    if (WriteMotionCsv(path, host_.CurrentTables(), QLocale(), &error)) return true;
     Told(error);
     return false;
 }
 
 bool Commands::SavePicture(const LocalPath& path, QWidget& shown) {
+    return SavePictureOf(path, host_.PictureShownBy(&shown));
+}
+
+bool Commands::SavePictureOf(const LocalPath& path, CommandHost::Picture what) {
     RememberFolder(path);
     // Encoded in memory, so that writing the file is checked as every other file is.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QString reason;
-    if (!QImageWriter(&buffer, "png").write(PictureOf(form_, shown)))
+    if (!QImageWriter(&buffer, "png").write(host_.PictureOf(what)))
         reason = QStringLiteral("obrázek nejde převést do formátu PNG");
     else if (WriteWholeFile(path, png, &reason))
         return true;
@@ -312,31 +293,32 @@ QMenu* Commands::MenuFor(QWidget* over) {
             QString::fromUtf8(example.name.data(), static_cast<qsizetype>(example.name.size()));
         examples->addAction(name, this, [this, &example] {
             if (!Allowed()) return;
-            form_.CommitTyping();
-            form_.SetEquations(example.equations);
+            host_.CommitTyping();
+            host_.ReplaceEquations(example.equations);
         });
     }
     menu->addSeparator();
     menu->addAction(export_);
     menu->addSeparator();
 
-    QWidget* view = form_.findChild<QWidget*>(QStringLiteral("Picture1"));
-    const auto savePicture = [this](QWidget* shown, const QString& name) {
+    using Picture = CommandHost::Picture;
+    const auto savePicture = [this](Picture what, const QString& name) {
         if (!Allowed()) return;
         const QString path = AskFor(Ask::SavePicture, name);
-        if (!path.isEmpty()) SavePicture(path, *shown);
+        if (!path.isEmpty()) SavePictureOf(path, what);
     };
     menu->addAction(QStringLiteral("Uložit obrázek pohledu…"), this,
-                    [savePicture, view] { savePicture(view, QStringLiteral("pohled.png")); });
-    if (IsGraph(over)) {
+                    [savePicture] { savePicture(Picture::View, QStringLiteral("pohled.png")); });
+    const Picture under = over ? host_.PictureShownBy(over) : Picture::Window;
+    if (IsGraph(under)) {
         menu->addAction(QStringLiteral("Uložit obrázek grafu…"), this,
-                        [savePicture, over] { savePicture(over, QStringLiteral("graf.png")); });
+                        [savePicture, under] { savePicture(under, QStringLiteral("graf.png")); });
     }
     menu->addAction(QStringLiteral("Uložit obrázek okna…"), this,
-                    [this, savePicture] { savePicture(&form_, QStringLiteral("okno.png")); });
-    QWidget* copied = IsGraph(over) ? over : static_cast<QWidget*>(&form_);
+                    [savePicture] { savePicture(Picture::Window, QStringLiteral("okno.png")); });
+    const Picture copied = IsGraph(under) ? under : Picture::Window;
     menu->addAction(QStringLiteral("Kopírovat obrázek"), this, [this, copied] {
-        if (Allowed()) QApplication::clipboard()->setImage(PictureOf(form_, *copied));
+        if (Allowed()) QApplication::clipboard()->setImage(host_.PictureOf(copied));
     });
     menu->addSeparator();
     menu->addAction(help_);

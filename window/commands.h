@@ -4,13 +4,13 @@
 // control of the window; equations from a file or an example take the road of "Přepočítej".
 
 #include "files/file_io.h"
+#include "window/command_host.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class Form1;
 class QAction;
 class QMenu;
 class QWidget;
@@ -21,7 +21,7 @@ public:
     // The menu opens on a right-click on the window's background, a frame, a label or a
     // graph; the shortcuts work anywhere in the window. A local file dropped on the window
     // is opened as equations.
-    explicit Commands(Form1& form);
+    explicit Commands(CommandHost& host);
 
     // Where the file dialogs would ask; tests answer instead of a user. An empty path is a
     // cancelled dialog.
@@ -46,6 +46,8 @@ public:
     QAction* exportAction() const { return export_; }
     QAction* helpAction() const { return help_; }
 
+    CommandHost& host() const { return host_; }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,8 +58,10 @@ private:
     void Told(const QString& message);
     void RememberFolder(const LocalPath& path);
     void ShowMenu(QWidget* over, const QPoint& at);
+    bool SavePictureOf(const LocalPath& path, CommandHost::Picture what);
 
-    Form1& form_;
+    CommandHost& host_;
+    QWidget& form_;
     QAction* open_;
     QAction* save_;
     QAction* export_;

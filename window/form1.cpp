@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
@@ -150,6 +151,8 @@ Form1::Form1(QWidget* parent)
     clock_ = ownClock_.get();
     Wire();
     ApplyHelp(*ui_);
+    // The spatial view keeps its right-drag zoom; the text boxes keep their own edit menu.
+    ui_->Picture1->setContextMenuPolicy(Qt::PreventContextMenu);
     commands_ = new Commands(*this);
     ui_->Picture1->setFocus();
 }
@@ -451,10 +454,51 @@ QRect Form1::GraphArea(int g) const {
     return area.marginsAdded(QMargins(4, 4, 4, 4)) & rect();
 }
 
-void Form1::SetEquations(const model::Equations& eq) {
+void Form1::ReplaceEquations(const model::Equations& eq) {
     equations_ = eq;
     RefreshPanel();
     Recompute(playback_, *this);
+}
+
+bool Form1::OpenEquations(const LocalPath& path) {
+    return commands_->OpenEquations(path);
+}
+
+bool Form1::Dragging() const {
+    return view_.bRotating || view_.bZooming || view_.bPanning;
+}
+
+QList<CommandHost::MenuPlace> Form1::MenuPlaces() {
+    QList<MenuPlace> places;
+    for (QGroupBox* frame : findChildren<QGroupBox*>())
+        places.append({frame, false});
+    for (QLabel* label : findChildren<QLabel*>())
+        places.append({label, false});
+    for (const GraphLabelSet& set : GraphLabelSets())
+        places.append({ui_.get()->*set.picture, true});
+    return places;
+}
+
+CommandHost::Picture Form1::PictureShownBy(const QWidget* place) const {
+    if (place == ui_->Picture1) return Picture::View;
+    if (place == ui_->Picture2) return Picture::Graph1;
+    if (place == ui_->Picture3) return Picture::Graph2;
+    return Picture::Window;
+}
+
+// A graph takes its range and title labels along: a graph without its scale says little.
+QImage Form1::PictureOf(Picture what) {
+    switch (what) {
+    case Picture::View:
+        return ui_->Picture1->BackingImage();
+    case Picture::Graph1:
+        return grab(GraphArea(0)).toImage();
+    case Picture::Graph2:
+        return grab(GraphArea(1)).toImage();
+    case Picture::Window:
+        break;
+    }
+    return grab().toImage();
 }
 
 void Form1::Picture1_MouseDown(int16_t button, float x, float y) {

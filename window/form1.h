@@ -10,12 +10,14 @@
 // selected; Combo1's Click only for the user's pick from the list; HScroll1's Change for
 // every change of its value, from code synchronously, and none while its thumb is dragged.
 
+#include "files/file_io.h"
 #include "graphs/graphs.h"
 #include "model/equations.h"
 #include "model/motion.h"
 #include "view/display_flags.h"
 #include "view/primitives.h"
 #include "view/view_state.h"
+#include "window/command_host.h"
 #include "window/editor.h"
 #include "window/playback.h"
 
@@ -43,7 +45,7 @@ enum class ControlEvent {
     Unload
 };
 
-class Form1 : public QWidget, private PlaybackControls {
+class Form1 : public QWidget, private PlaybackControls, private CommandHost {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -63,16 +65,8 @@ public:
     Commands& commands() { return *commands_; }
     const graphs::GraphChoices& graphChoices() const { return graphs_; }
 
-    // Commits the coefficient box that holds the focus, as leaving it would: a command that
-    // reads or replaces the equations must not miss, or later get, what the user typed.
-    void CommitTyping();
-
-    // The part of the window that shows graph g (0 or 1) with its range and title labels.
-    QRect GraphArea(int g) const;
-
-    // Takes equations from outside the editor (a file, an example): they replace the whole
-    // set, the editor shows them and the motion is recomputed as "Přepočítej" does.
-    void SetEquations(const model::Equations& eq);
+    // Opens an equations file as "Otevřít rovnice…" does: from the command line, say.
+    bool OpenEquations(const LocalPath& path);
 
     // Runs every pending event, their handlers nested inside the caller, and returns.
     static void DoEvents();
@@ -113,6 +107,19 @@ private:
     void SetStopCaption(const QString& caption) override;
     void SetScrollValue(int16_t value) override;
     void ShowStep() override;
+
+    // The commands' reach into the window.
+    QWidget& HostWidget() override { return *this; }
+    void CommitTyping() override;
+    const model::Equations& CurrentEquations() const override { return equations_; }
+    const model::MotionTables& CurrentTables() const override { return *tables_; }
+    void ReplaceEquations(const model::Equations& eq) override;
+    bool Dragging() const override;
+    QList<MenuPlace> MenuPlaces() override;
+    Picture PictureShownBy(const QWidget* place) const override;
+    QImage PictureOf(Picture what) override;
+    // The part of the window that shows graph g (0 or 1) with its range and title labels.
+    QRect GraphArea(int g) const;
 
     // Handlers; index is the number in the control's name.
     void Text_LostFocus(int16_t index);

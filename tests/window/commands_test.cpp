@@ -331,11 +331,22 @@ public:
         return testing::AssertionFailure() << wrong.join('\n').toStdString();
     }
 
+    // Graph g's picture box with its range and title labels, and a margin of 4 pixels.
+    QRect GraphArea(int g) {
+        const char* const parts[2][7] = {
+            {"Picture2", "Label33", "Label34", "Label41", "Label37", "Label38", "Label42"},
+            {"Picture3", "Label35", "Label36", "Label43", "Label39", "Label40", "Label44"}};
+        QRect area;
+        for (const char* part : parts[g])
+            area |= Get(QString::fromLatin1(part))->geometry();
+        return area.marginsAdded(QMargins(4, 4, 4, 4)) & form.rect();
+    }
+
     // A graph's picture takes its range and title labels along, and holds the graph as drawn.
     void ExpectGraphPicture(const QImage& picture, const char* graph) {
         auto* box = Get<PictureBox>(QString::fromLatin1(graph));
         const int g = box->objectName() == QStringLiteral("Picture2") ? 0 : 1;
-        const QRect area = form.GraphArea(g);
+        const QRect area = GraphArea(g);
         ASSERT_TRUE(area.contains(box->geometry())) << "the graph is not in its picture";
         EXPECT_EQ(picture.size(), DeviceSize(form, area.size()));
         const qreal ratio = form.devicePixelRatioF();
@@ -586,7 +597,7 @@ TEST_F(WindowCommands, RightDragInTheViewZoomsWithoutAMenu) {
 
 TEST_F(WindowCommands, SavedEquationsComeBackExactlyAndRecomputed) {
     const model::Equations saved = Awkward();
-    form.SetEquations(saved);
+    form.commands().host().ReplaceEquations(saved);
     answer = Path(QStringLiteral("pohyb.pohyb"));
     CtrlKey(Qt::Key_S);
     ASSERT_TRUE(QFileInfo::exists(answer));
@@ -973,7 +984,7 @@ class PickingAnExample : public WindowCommands, public testing::WithParamInterfa
 
 TEST_P(PickingAnExample, LoadsItsEquationsAndRecomputes) {
     const model::Example& example = model::Examples()[static_cast<std::size_t>(GetParam())];
-    form.SetEquations(Awkward());
+    form.commands().host().ReplaceEquations(Awkward());
     Click("HScroll1", QPoint(Get("HScroll1")->width() - 30, Get("HScroll1")->height() / 2));
 
     const std::unique_ptr<QMenu> menu = Menu();
@@ -1002,7 +1013,7 @@ class Exporting : public WindowCommands, public testing::WithParamInterface<QLoc
 TEST_P(Exporting, CtrlEWritesTheTablesAsCsv) {
     const QLocale before;
     QLocale::setDefault(QLocale(GetParam()));
-    form.SetEquations(model::Examples()[8].equations);
+    form.commands().host().ReplaceEquations(model::Examples()[8].equations);
     answer = Path(QStringLiteral("data.csv"));
     CtrlKey(Qt::Key_E);
 
