@@ -4,6 +4,7 @@
 // it marks.
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/motion_tables_check.h"
 #include "model/equations.h"
 #include "model/expression.h"
 #include "model/motion.h"
@@ -74,8 +75,8 @@ void CheckRefusal(const model::Expression& e, std::string_view text) {
 // One time alone and many times at once give the same bits, and a value only where it and
 // both derivatives are finite.
 void CheckEvaluation(model::Expression& e) {
-    const double times[] = {0.0, 1.0, -1.0, 0.05, 2.5, 10.0, 20.0, -20.0, 1000.0, -1000.0,
-                            3.14159265358979, 1e-300};
+    const double times[] = {
+        0.0, 1.0, -1.0, 0.05, 2.5, 10.0, 20.0, -20.0, 1000.0, -1000.0, 3.14159265358979, 1e-300};
     constexpr std::size_t Count = std::size(times);
     model::Jet many[Count];
     model::Jet slopes[Count];
@@ -95,45 +96,12 @@ void CheckEvaluation(model::Expression& e) {
     }
 }
 
-template <typename Tab> bool ColumnFinite(const Tab& t, int i) {
-    return std::isfinite(t[0][i]) && std::isfinite(t[1][i]) && std::isfinite(t[2][i]);
-}
-template <typename Tab> bool ColumnZero(const Tab& t, int i) {
-    return t[0][i] == 0.0f && t[1][i] == 0.0f && t[2][i] == 0.0f;
-}
-
-void CheckTables(const model::MotionTables& tab) {
-    for (int i = 0; i < model::SampleCount; ++i) {
-        FUZZ_REQUIRE(std::isfinite(tab.TimeTab[i]));
-        if (tab.bOutOfRangeTab[i] != 0) {
-            FUZZ_REQUIRE(tab.bOutOfRangeTab[i] == model::FlagOn);
-            FUZZ_REQUIRE(ColumnZero(tab.TangentTab, i) && ColumnZero(tab.NormalTab, i) &&
-                         ColumnZero(tab.BinormalTab, i) && ColumnZero(tab.AccTanTab, i) &&
-                         ColumnZero(tab.AccNormTab, i) && ColumnZero(tab.CentreTab, i) &&
-                         tab.RadiusTab[i] == 0.0f);
-            continue;
-        }
-        FUZZ_REQUIRE(ColumnFinite(tab.PosTab, i) && ColumnFinite(tab.VelTab, i) &&
-                     ColumnFinite(tab.AccTab, i) && std::isfinite(tab.SpeedTab[i]) &&
-                     std::isfinite(tab.AccMagTab[i]));
-        FUZZ_REQUIRE(ColumnFinite(tab.TangentTab, i) && ColumnFinite(tab.NormalTab, i) &&
-                     ColumnFinite(tab.BinormalTab, i) && ColumnFinite(tab.AccTanTab, i) &&
-                     ColumnFinite(tab.AccNormTab, i) && ColumnFinite(tab.CentreTab, i) &&
-                     std::isfinite(tab.RadiusTab[i]));
-        if (tab.RadiusTab[i] > 0.0f)
-            for (int arc = 0; arc < 2; ++arc)
-                for (int j = 0; j < 3; ++j)
-                    for (int k = 0; k < model::ArcPointCount; ++k)
-                        FUZZ_REQUIRE(std::isfinite(tab.Arc(arc, j, k, i)));
-    }
-}
-
 // Spans the motion is sampled over, the default most often.
 struct Span {
     float t0, t1;
 };
 constexpr Span Spans[] = {
-    {0.0f, 20.0f}, {0.0f, 20.0f}, {0.0f, 20.0f}, {-1000.0f, 1000.0f},
+    {0.0f, 20.0f}, {0.0f, 20.0f},     {0.0f, 20.0f},     {-1000.0f, 1000.0f},
     {-1.0f, 1.0f}, {999.0f, 1000.0f}, {-0.001f, 0.001f},
 };
 
@@ -160,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eq.TimeStart = span.t0;
     eq.TimeEnd = span.t1;
     model::ComputeMotion(eq, *tab);
-    CheckTables(*tab);
+    fuzz::CheckMotionTables(*tab);
 
     // A sample is marked exactly where the expression has no value at its time or one that
     // does not fit a single.
