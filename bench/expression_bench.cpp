@@ -10,12 +10,12 @@
 
 namespace {
 
-// About 200 characters with every kind of token: numbers with both separators, implicit
+// 205 characters with every kind of token: numbers with both separators, implicit
 // products, powers, nested calls and parentheses.
 const std::string Long200 =
     "3*sin(2t + 0.01t^2)*exp(-0.05t) + (t - 10)^2/40 - 2*cos(pi*t/5)/(1.5 + sin(t)) + "
     "sqrt(1 + (0.3t)^2)*atan(0.2t - 1) - ln(2 + cos(t))*0.5 + 0.001*t^3 - tanh(t - 10)*2,5 + "
-    "abs(sin(0.5t))^3";
+    "abs(sin(0.5t))^3 - log(1 + e^(-t))/4";
 
 // About 30 operations each.
 const char* const Coordinates[] = {

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <numbers>
@@ -689,11 +690,6 @@ private:
             Emit(op);
             return;
         }
-        if (op == ExprOp::Pow) {
-            nodes_.pop_back();
-            EmitUnary(ExprOp::PowConst, right.value);
-            return;
-        }
         const ExprNode left = nodes_[nodes_.size() - 2];
         if (left.op == ExprOp::Const) {
             if (const auto v = ValueOf({left, right, ExprNode{op, 0.0}})) {
@@ -764,20 +760,45 @@ private:
     // base ^ [signs] x1 ^ [signs] x2 ... grouped from the right; a sign takes in the powers to
     // its right (2^-t^2 is 2^(-(t^2))). The operands are emitted first, the operations after.
     bool ParsePower() {
+        std::vector<std::size_t> starts{nodes_.size()}; // where each operand's nodes begin
         ParsePrimary();
         if (tok_.kind != Tok::Caret) return false;
-        std::vector<bool> negative;
+        std::vector<bool> negative; // of the exponents
         while (tok_.kind == Tok::Caret) {
             Advance();
             negative.push_back(ParseSigns());
+            starts.push_back(nodes_.size());
             ParsePrimary();
         }
-        for (std::size_t k = negative.size(); k-- > 0;) {
-            if (k + 1 < negative.size()) EmitBinary(ExprOp::Pow);
-            if (negative[k]) EmitUnary(ExprOp::Neg);
+        for (std::size_t i = negative.size(); i > 0; --i) {
+            if (i < negative.size()) EmitPower(starts[i], starts[i + 1]);
+            if (negative[i - 1]) EmitUnary(ExprOp::Neg);
         }
-        EmitBinary(ExprOp::Pow);
+        EmitPower(starts[0], starts[1]);
         return true;
+    }
+
+    // The power of the operand from node `base` on by the one from node `exponent` on, which
+    // ends the pool. A constant exponent makes it PowConst; a positive constant base, the
+    // exponential of exponent·ln base (e^x is exp(x)).
+    void EmitPower(std::size_t base, std::size_t exponent) {
+        const ExprNode right = nodes_.back();
+        if (nodes_.size() - exponent == 1 && right.op == ExprOp::Const) {
+            nodes_.pop_back();
+            EmitUnary(ExprOp::PowConst, right.value);
+            return;
+        }
+        const ExprNode left = nodes_[base];
+        if (exponent - base == 1 && left.op == ExprOp::Const && left.value > 0.0) {
+            nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(base));
+            if (const double ln = std::log(left.value); ln != 1.0) {
+                Emit(ExprOp::Const, ln);
+                EmitBinary(ExprOp::Mul);
+            }
+            EmitUnary(ExprOp::Exp);
+            return;
+        }
+        Emit(ExprOp::Pow);
     }
 
     void ParsePrimary() {

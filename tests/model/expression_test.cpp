@@ -143,6 +143,8 @@ const SameAsCase SameAsCases[] = {
     {"2t/3", "(2*t)/3"},
     {"t^2 sin(t)", "(t^2)*sin(t)"},
     {"e^-t cos(t)", "(e^(-t))*cos(t)"},
+    // A power of e is the exponential.
+    {"e^(-t^2)", "exp(-(t^2))"},
     {"-2t", "(-2)*t"},
     // Signs.
     {"--t", "t"},
