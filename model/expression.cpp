@@ -470,8 +470,9 @@ void RunNodes(std::span<const ExprNode> nodes, const double* t, std::size_t n, s
 // The value of a few nodes without t, or nothing where it does not exist.
 std::optional<double> ValueOf(std::initializer_list<ExprNode> nodes) {
     std::array<double, 6> stack{}; // two slots of one lane
+    const double noTime = 0.0;
     bool bad = false;
-    RunNodes<0>(std::span<const ExprNode>(nodes.begin(), nodes.size()), nullptr, 1, 1, stack.data(),
+    RunNodes<0>(std::span<const ExprNode>(nodes.begin(), nodes.size()), &noTime, 1, 1, stack.data(),
                 &bad);
     if (bad) return std::nullopt;
     return stack[0];
@@ -895,7 +896,7 @@ Expression::Expression(std::string_view text) {
         nodes_.clear();
         return;
     }
-    const std::size_t slots = StackSize(nodes_);
+    const std::size_t slots = std::max<std::size_t>(StackSize(nodes_), 1);
     lanes_ = std::clamp<std::size_t>(MaxStackDoubles / (3 * slots), 1, MaxLanes);
     stack_.resize(3 * slots * lanes_);
 }
@@ -984,7 +985,7 @@ public:
 
     // amplitude·name(argument)
     std::string Wave(float amplitude, const char* name, const std::string& argument) const {
-        const std::string call = std::string(name) + "(" + argument + ")";
+        std::string call = std::string(name) + "(" + argument + ")";
         if (amplitude == 1.0f) return call;
         if (amplitude == -1.0f) return "-" + call;
         return Number(amplitude) + "*" + call;

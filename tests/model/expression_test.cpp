@@ -306,6 +306,7 @@ TEST(EvaluateMany, GivesEachTimeWhatItGivesAlone) {
         "7",
     };
     std::vector<double> times;
+    times.reserve(205);
     for (int k = 0; k < 203; ++k)
         times.push_back(-2.0 + 0.05 * k);
     times.push_back(3.0);

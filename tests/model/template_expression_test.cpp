@@ -133,6 +133,7 @@ double UlpOfSingle(double x) {
 // Every factor combination, all three coordinates alike.
 std::vector<cases::Named> FactorCombinations() {
     std::vector<cases::Named> sets;
+    sets.reserve(6);
     for (int v = 0; v < 3; ++v)
         sets.push_back({"EveryFactorOn" + std::to_string(v), cases::EveryFactorOn(v)});
     cases::RandomEquations random(314u);
