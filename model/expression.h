@@ -8,12 +8,14 @@
 // tan, asin, acos, atan, sinh, cosh, tanh, exp, ln, log (base 10), sqrt and abs, each with
 // its argument in parentheses. ^ binds tighter than a sign (-t^2 is -(t^2)) and groups to
 // the right; a product may leave out * before a name or a parenthesis (2t, 3 sin(t),
-// 2(t+1), (t+1)(t-1)), except after / or ^, where it could be read two ways (1/2t, e^2t).
-// A number is rounded to single precision, as every typed coefficient is; the arithmetic
-// is in double.
+// 2(t+1), (t+1)(t-1)), except after / or ^, where it could be read two ways (1/2t, e^2t);
+// a function may follow a power (e^-t sin(t)). A number is rounded to single precision, as
+// every typed coefficient is; the arithmetic is in double, a power of a positive constant
+// taken as the exponential (e^x is exp(x)).
 
 #include "model/equations.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
