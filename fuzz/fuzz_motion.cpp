@@ -3,6 +3,7 @@
 // marked, and nothing drawn may lie at infinity.
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/motion_tables_check.h"
 #include "graphs/graphs.h"
 #include "model/equations.h"
 #include "model/flag.h"
@@ -178,46 +179,6 @@ bool Finite(float v) {
     return std::isfinite(v);
 }
 
-template <typename Tab> bool AllFinite(const Tab& t, int i) {
-    for (int j = 0; j < 3; ++j)
-        if (!Finite(t[j][i])) return false;
-    return true;
-}
-
-template <typename Tab> bool AllZero(const Tab& t, int i) {
-    for (int j = 0; j < 3; ++j)
-        if (t[j][i] != 0.0f) return false;
-    return true;
-}
-
-void CheckTables(const model::MotionTables& tab) {
-    for (int i = 0; i < model::SampleCount; ++i) {
-        FUZZ_REQUIRE(Finite(tab.TimeTab[i]));
-        const std::int16_t out = tab.bOutOfRangeTab[i];
-        FUZZ_REQUIRE(out == model::FlagOn || out == model::FlagOff);
-        if (out != 0) {
-            FUZZ_REQUIRE(AllZero(tab.TangentTab, i) && AllZero(tab.NormalTab, i) &&
-                         AllZero(tab.BinormalTab, i) && AllZero(tab.AccTanTab, i) &&
-                         AllZero(tab.AccNormTab, i) && AllZero(tab.CentreTab, i) &&
-                         tab.RadiusTab[i] == 0.0f);
-            continue;
-        }
-        FUZZ_REQUIRE(AllFinite(tab.PosTab, i) && AllFinite(tab.VelTab, i) &&
-                     AllFinite(tab.AccTab, i) && Finite(tab.SpeedTab[i]) &&
-                     Finite(tab.AccMagTab[i]));
-        FUZZ_REQUIRE(AllFinite(tab.TangentTab, i) && AllFinite(tab.NormalTab, i) &&
-                     AllFinite(tab.BinormalTab, i) && AllFinite(tab.AccTanTab, i) &&
-                     AllFinite(tab.AccNormTab, i) && AllFinite(tab.CentreTab, i) &&
-                     Finite(tab.RadiusTab[i]));
-        if (tab.RadiusTab[i] > 0.0f) {
-            for (int arc = 0; arc < 2; ++arc)
-                for (int j = 0; j < 3; ++j)
-                    for (int k = 0; k < model::ArcPointCount; ++k)
-                        FUZZ_REQUIRE(Finite(tab.Arc(arc, j, k, i)));
-        }
-    }
-}
-
 void CheckPrimitives(const view::RecordingSurface& s) {
     for (const view::Primitive& p : s.Primitives()) {
         switch (p.kind) {
@@ -255,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ReadEquations(in, eq);
     model::ComputeMotion(eq, *tab);
-    CheckTables(*tab);
+    fuzz::CheckMotionTables(*tab);
 
     const std::int16_t curSample = Sample(in);
 

@@ -197,6 +197,10 @@ float ExpD2(const Equations& eq, float t, int16_t j) {
     return On(eq, j, FactorExp) ? ExpD2Of(eq.Coef[j], ExpOf(eq.Coef[j], t)) : 0.0f;
 }
 
+bool TimeSpanValid(const Equations& eq) {
+    return -TimeLimit <= eq.TimeStart && eq.TimeStart < eq.TimeEnd && eq.TimeEnd <= TimeLimit;
+}
+
 bool AnyFactorOn(const Equations& eq, int16_t j) {
     for (int16_t f : eq.bFactorOn[j])
         if (f != 0) return true;

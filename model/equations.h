@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace model {
 
@@ -18,7 +19,17 @@ enum Factor : int16_t { FactorPoly = 0, FactorSin = 1, FactorCos = 2, FactorExp 
 struct Equations {
     std::array<std::array<float, CoefCount>, CoordCount> Coef{};
     std::array<std::array<int16_t, FactorCount>, CoordCount> bFactorOn{};
+    // A coordinate with a non-empty text is that expression in t (model/expression.h) in
+    // place of its template, whose coefficients and switches stay as they are.
+    std::array<std::string, CoordCount> ExprText{};
+    // The sampled span in seconds.
+    float TimeStart = 0.0f;
+    float TimeEnd = 20.0f;
 };
+
+constexpr float TimeLimit = 1000.0f;
+// TimeStart < TimeEnd, both within ±TimeLimit.
+bool TimeSpanValid(const Equations& eq);
 
 // The helix of radius 2 about z; the y polynomial (c2 = 5) and the z sine phase (c6 = 1)
 // are stored but switched off, so they take effect only when their factor is switched on.

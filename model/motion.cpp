@@ -1,7 +1,13 @@
 #include "model/motion.h"
 
+#include "model/arc_terms.h"
+#include "model/expression.h"
+
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace model {
 
@@ -28,6 +34,72 @@ struct FrameScratch {
     std::size_t nextArc = 0;
 };
 
+// The three coordinates as the samples evaluate them: each from its template or, when it has
+// a text, from the expression read from it, evaluated at every sample time (and one
+// difference step later) in one go before the samples are taken, which shares each pass
+// over its nodes among many times.
+class Coordinates {
+public:
+    explicit Coordinates(const Equations& eq)
+        : eq_(eq) {
+        for (int16_t j = 0; j < CoordCount; ++j)
+            if (!eq.ExprText[j].empty()) expr_[j].emplace(eq.ExprText[j]);
+    }
+
+    void EvaluateExpressions(const ScalarTab& times) {
+        std::array<double, SampleCount> now, later;
+        for (int i = 0; i < SampleCount; ++i) {
+            now[i] = times[i];
+            later[i] = LaterTime(times[i]);
+        }
+        for (int16_t j = 0; j < CoordCount; ++j) {
+            if (!expr_[j]) continue;
+            jets_[j].resize(SampleCount);
+            laterJets_[j].resize(SampleCount);
+            expr_[j]->EvaluateMany(now, jets_[j]);
+            expr_[j]->EvaluateManyD1(later, laterJets_[j]);
+        }
+    }
+
+    // Position, velocity and acceleration of sample i; NaN where the expression has none.
+    void Sample(MotionTables& tab, int i, const TimePowers& now) const {
+        for (int16_t j = 0; j < CoordCount; ++j) {
+            float& pos = tab.PosTab[j][i];
+            float& vel = tab.VelTab[j][i];
+            float& acc = tab.AccTab[j][i];
+            if (expr_[j]) {
+                const Jet& q = jets_[j][i];
+                pos = static_cast<float>(q.value);
+                vel = static_cast<float>(q.d1);
+                acc = static_cast<float>(q.d2);
+            } else if (AnyFactorOn(eq_, j)) {
+                const FactorSet f = EvalFactors(eq_, now, j);
+                pos = ProductVal(f);
+                vel = ProductD1(f);
+                acc = ProductD2(f);
+            } else {
+                pos = vel = acc = 0.0f;
+            }
+        }
+    }
+
+    // The velocity component j at the time one difference step after sample i.
+    float LaterVelocity(int i, const TimePowers& later, int16_t j) const {
+        if (!expr_[j]) return ProductD1(EvalFactorsD1(eq_, later, j));
+        return static_cast<float>(laterJets_[j][i].d1);
+    }
+
+    static float LaterTime(float t) {
+        return static_cast<float>(static_cast<double>(t) + FrameStep);
+    }
+
+private:
+    const Equations& eq_;
+    std::array<std::optional<Expression>, CoordCount> expr_;
+    std::array<std::vector<Jet>, CoordCount> jets_;      // at the sample times
+    std::array<std::vector<Jet>, CoordCount> laterJets_; // one difference step later
+};
+
 bool Fits(double x) {
     return std::isfinite(static_cast<float>(x));
 }
@@ -47,6 +119,15 @@ void ClearFrameSample(MotionTables& tab, int i) {
         tab.AccTanTab[j][i] = tab.AccNormTab[j][i] = tab.CentreTab[j][i] = 0.0f;
     }
     tab.RadiusTab[i] = 0.0f;
+}
+
+// A sample computed from nothing: no value of it may be used.
+void MarkUnusable(MotionTables& tab, int i) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int j = 0; j < 3; ++j)
+        tab.PosTab[j][i] = tab.VelTab[j][i] = tab.AccTab[j][i] = nan;
+    tab.SpeedTab[i] = tab.AccMagTab[i] = nan;
+    tab.bOutOfRangeTab[i] = FlagOn;
 }
 
 bool Finite(int i, std::initializer_list<const ScalarTab*> scalars,
@@ -76,16 +157,23 @@ const ArcTerms& PrepareArc(FrameScratch& scratch, float rho) {
     ArcTerms& terms = scratch.arcs[scratch.nextArc];
     scratch.nextArc = (scratch.nextArc + 1) % scratch.arcs.size();
     const float delta = static_cast<float>(ArcStep / rho);
+    terms.radius = rho;
+    if (!std::isfinite(delta)) { // ρ so small that no angle fits a single
+        terms.finite = false;
+        return terms;
+    }
     terms.cos[0] = rho; // θ = 0
     terms.sinForward[0] = terms.sinBackward[0] = 0.0;
     float theta = delta;
+    arc::AngleWalk walk(theta);
     for (int k = 1; k <= ArcPointMax; ++k) {
-        terms.cos[k] = static_cast<float>(rho * std::cos(static_cast<double>(theta)));
-        terms.sinForward[k] = static_cast<float>(rho * std::sin(static_cast<double>(theta)));
+        terms.cos[k] = arc::Term(rho, theta, walk.Cos(), false);
+        terms.sinForward[k] = arc::Term(rho, theta, walk.Sin(), true);
         terms.sinBackward[k] = -terms.sinForward[k];
-        theta = static_cast<float>(static_cast<double>(theta) + delta);
+        const float next = static_cast<float>(static_cast<double>(theta) + delta);
+        if (k < ArcPointMax) walk.Turn(static_cast<double>(next) - theta); // exact
+        theta = next;
     }
-    terms.radius = rho;
     terms.finite = true;
     for (int k = 0; k <= ArcPointMax; ++k)
         terms.finite =
@@ -121,8 +209,9 @@ bool WriteArcs(MotionTables& tab, const ArcTerms& terms, int i, const float (&ta
     return ok;
 }
 
-void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameScratch& scratch) {
-    const float th = static_cast<float>(static_cast<double>(t) + FrameStep);
+void ComputeFrame(const Coordinates& coords, MotionTables& tab, int i, float t,
+                  FrameScratch& scratch) {
+    const float th = Coordinates::LaterTime(t);
     const float speed = tab.SpeedTab[i];
     if (!(speed > 0.0f)) return;
 
@@ -131,7 +220,7 @@ void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameS
     for (int16_t j = 0; j < 3; ++j) {
         tau[j] = static_cast<float>(static_cast<double>(tab.VelTab[j][i]) / speed);
         tab.TangentTab[j][i] = tau[j];
-        scratch.vel[j] = ProductD1(EvalFactorsD1(eq, later, j));
+        scratch.vel[j] = coords.LaterVelocity(i, later, j);
     }
 
     const float w = Magnitude(scratch.vel[0], scratch.vel[1], scratch.vel[2]);
@@ -189,6 +278,10 @@ void ComputeFrame(const Equations& eq, MotionTables& tab, int i, float t, FrameS
 
 } // namespace
 
+float SampleTimeStep(const Equations& eq) {
+    return static_cast<float>((static_cast<double>(eq.TimeEnd) - eq.TimeStart) / SampleMax);
+}
+
 std::unique_ptr<MotionTables> AllocateMotionTables() {
     return std::make_unique<MotionTables>();
 }
@@ -204,20 +297,20 @@ void ComputeMotion(const Equations& eq, MotionTables& tab) {
     Clear(tab.AccNormTab);
     Clear(tab.bOutOfRangeTab);
 
+    const bool valid = TimeSpanValid(eq);
+    const double start = valid ? eq.TimeStart : 0.0;
+    const double step = valid ? SampleTimeStep(eq) : TimeStep;
+    for (int i = 0; i <= SampleMax; ++i)
+        tab.TimeTab[i] = static_cast<float>(start + i * step);
+    Coordinates coords(eq);
+    if (valid) coords.EvaluateExpressions(tab.TimeTab);
     for (int i = 0; i <= SampleMax; ++i) {
-        const float t = static_cast<float>(i * static_cast<double>(TimeStep));
-        tab.TimeTab[i] = t;
-        const TimePowers now(t);
-        for (int16_t j = 0; j < 3; ++j) {
-            if (AnyFactorOn(eq, j)) {
-                const FactorSet f = EvalFactors(eq, now, j);
-                tab.PosTab[j][i] = ProductVal(f);
-                tab.VelTab[j][i] = ProductD1(f);
-                tab.AccTab[j][i] = ProductD2(f);
-            } else {
-                tab.PosTab[j][i] = tab.VelTab[j][i] = tab.AccTab[j][i] = 0.0f;
-            }
+        const float t = tab.TimeTab[i];
+        if (!valid) {
+            MarkUnusable(tab, i);
+            continue;
         }
+        coords.Sample(tab, i, TimePowers(t));
         tab.SpeedTab[i] = Magnitude(tab.VelTab[0][i], tab.VelTab[1][i], tab.VelTab[2][i]);
         tab.AccMagTab[i] = Magnitude(tab.AccTab[0][i], tab.AccTab[1][i], tab.AccTab[2][i]);
 
@@ -225,7 +318,7 @@ void ComputeMotion(const Equations& eq, MotionTables& tab) {
             tab.bOutOfRangeTab[i] = FlagOn;
             continue;
         }
-        ComputeFrame(eq, tab, i, t, scratch);
+        ComputeFrame(coords, tab, i, t, scratch);
         if (!FrameFinite(tab, i)) {
             tab.bOutOfRangeTab[i] = FlagOn;
             ClearFrameSample(tab, i);

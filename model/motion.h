@@ -1,6 +1,6 @@
 #pragma once
-// The sampled motion: 401 instants from 0 to 20 s with position, velocity, acceleration,
-// the moving frame and the osculating circle of each.
+// The sampled motion: 401 instants over the equations' span (0 to 20 s unless set otherwise)
+// with position, velocity, acceleration, the moving frame and the osculating circle of each.
 
 #include "model/equations.h"
 
@@ -19,7 +19,7 @@ constexpr int16_t ArcPointMax = 100;
 constexpr int SampleCount = SampleMax + 1;
 constexpr int ArcPointCount = ArcPointMax + 1;
 constexpr float TimeSpan = 20.0f;
-constexpr float TimeStep = TimeSpan / SampleMax; // 0.05 held as a single
+constexpr float TimeStep = TimeSpan / SampleMax; // 0.05 held as a single, the default step
 
 // Time step of the forward difference that gives the normal, and the arc length between two
 // points of an osculating arc.
@@ -62,8 +62,15 @@ struct MotionTables {
 // All tables in one block, zero-filled; about 1.1 MB, so it lives on the heap.
 std::unique_ptr<MotionTables> AllocateMotionTables();
 
+// (TimeEnd − TimeStart) / SampleMax rounded to single: TimeStep for the default span.
+float SampleTimeStep(const Equations& eq);
+
 // Recomputes every table from the equations: the numeric part of a recomputation. The
-// caller refreshes the graphs, the panel and the scene afterwards.
+// caller refreshes the graphs, the panel and the scene afterwards. Sample i is at
+// TimeStart + i·SampleTimeStep rounded to single. A coordinate with an expression takes its
+// value and derivatives from it; where they do not exist, and everywhere when the text is
+// not an expression or the span is not valid, samples are marked as out of range (with an
+// invalid span the times are those of the default span).
 void ComputeMotion(const Equations& eq, MotionTables& tab);
 
 } // namespace model

@@ -11,10 +11,12 @@ if ! [[ $SECONDS_EACH =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 FUZZ_BUILD_DIR=${POHYBOVNIK_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
-TARGETS=(fuzz_numbers fuzz_equation_file fuzz_motion)
+TARGETS=(fuzz_numbers fuzz_equation_file fuzz_motion fuzz_expression)
 # Per target: the longest input worth trying and the dictionary, if any.
-declare -A MAX_LEN=([fuzz_numbers]=1024 [fuzz_equation_file]=8192 [fuzz_motion]=512)
-declare -A DICT=([fuzz_numbers]=numbers.dict [fuzz_equation_file]=equation_file.dict)
+declare -A MAX_LEN=([fuzz_numbers]=1024 [fuzz_equation_file]=8192 [fuzz_motion]=512
+    [fuzz_expression]=1100)
+declare -A DICT=([fuzz_numbers]=numbers.dict [fuzz_equation_file]=equation_file.dict
+    [fuzz_expression]=expression.dict)
 # Seconds one input may take; the slowest target needs a few milliseconds.
 INPUT_TIMEOUT=5
 

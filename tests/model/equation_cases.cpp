@@ -1,5 +1,7 @@
 #include "equation_cases.h"
 
+#include "model/expression.h"
+
 namespace cases {
 
 model::Equations Helix() {
@@ -79,6 +81,15 @@ std::vector<Named> Ordinary() {
         const bool allOn = k < 3;
         table.push_back({(allOn ? "RandomAllOn" : "RandomSwitches") + std::to_string(k),
                          random.Next({100.0f, 1.0f, !allOn})});
+    }
+    return table;
+}
+
+std::vector<Named> AsExpressions(std::vector<Named> table) {
+    for (Named& named : table) {
+        named.name += "AsExpressions";
+        for (int16_t j = 0; j < model::CoordCount; ++j)
+            named.eq.ExprText[j] = model::TemplateExpression(named.eq, j);
     }
     return table;
 }

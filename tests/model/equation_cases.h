@@ -54,4 +54,7 @@ inline void PrintTo(const Named& named, std::ostream* out) {
 // rates low enough that nothing overflows.
 std::vector<Named> Ordinary();
 
+// Each coordinate given as the expression of its template, named with a suffix.
+std::vector<Named> AsExpressions(std::vector<Named> table);
+
 } // namespace cases

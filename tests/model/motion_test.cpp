@@ -22,11 +22,7 @@ using model::MotionTables;
 using model::SampleMax;
 using Tables = std::unique_ptr<MotionTables>;
 
-Tables Computed(const Equations& eq) {
-    Tables tab = model::AllocateMotionTables();
-    model::ComputeMotion(eq, *tab);
-    return tab;
-}
+using cells::Computed;
 
 Tables ReferenceComputed(const Equations& eq) {
     Tables tab = model::AllocateMotionTables();
@@ -370,6 +366,10 @@ TEST_P(FrameGeometry, AgreesWithTheCurvatureOfTheExactMotion) {
 
 INSTANTIATE_TEST_SUITE_P(, FrameGeometry, testing::ValuesIn(GenericEquations()),
                          [](const auto& test) { return test.param.name; });
+// The frame from expressions: their velocity one difference step later included.
+INSTANTIATE_TEST_SUITE_P(Expressions, FrameGeometry,
+                         testing::ValuesIn(cases::AsExpressions(GenericEquations())),
+                         [](const auto& test) { return test.param.name; });
 
 // ---------------------------------------------------------------------------------------
 // Values beyond the single range
@@ -430,23 +430,6 @@ testing::AssertionResult FollowsRangeRule(const Equations& eq, const MotionTable
     return testing::AssertionSuccess();
 }
 
-// Holds for any equations, with no reference: nothing unusable outside the marked samples,
-// and a radius that is a radius or one of the two markers.
-testing::AssertionResult TablesAreUsable(const MotionTables& tab) {
-    for (int i = 0; i <= SampleMax; ++i) {
-        const float rho = tab.RadiusTab[i];
-        if (tab.bOutOfRangeTab[i] != 0) {
-            if (auto r = cells::AllZero(tab, i, cells::FrameParts); !r)
-                return testing::AssertionFailure() << "marked sample " << i << ": " << r.message();
-        } else if (auto r = cells::AllFinite(tab, i, cells::All); !r) {
-            return testing::AssertionFailure() << "sample " << i << ": " << r.message();
-        } else if (rho != -1.0f && rho < 0.0f) {
-            return testing::AssertionFailure() << "sample " << i << ": radius " << rho;
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
 // Runs the model with the floating-point flags cleared and reports whether it divided by
 // zero anywhere.
 bool DividesByZero(const Equations& eq, MotionTables& tab) {
@@ -471,7 +454,7 @@ TEST(OutOfRange, ExponentialOverflowMarksTheLateSamplesOnly) {
     EXPECT_LT(firstMarked, 360);
     for (int i = 0; i < firstMarked; ++i)
         ASSERT_EQ(tab->bOutOfRangeTab[i], 0) << i;
-    EXPECT_TRUE(TablesAreUsable(*tab));
+    EXPECT_TRUE(cells::Usable(*tab));
     EXPECT_TRUE(FollowsRangeRule(eq, *tab));
 }
 
@@ -495,7 +478,7 @@ TEST_P(HugeRadius, IsKeptWhileItFitsAndIsNoCurvatureBeyond) {
     eq.bFactorOn[1][model::FactorPoly] = model::FlagOn;
     Tables tab = model::AllocateMotionTables();
     EXPECT_FALSE(DividesByZero(eq, *tab));
-    EXPECT_TRUE(TablesAreUsable(*tab));
+    EXPECT_TRUE(cells::Usable(*tab));
     EXPECT_TRUE(FollowsRangeRule(eq, *tab));
     for (int i : {0, 200, 400}) {
         if (c.fits)
@@ -529,7 +512,7 @@ TEST(OutOfRange, VelocityVanishingOneStepLaterLeavesTheTangentAndNoNormal) {
     EXPECT_EQ(tab->RadiusTab[i], -1.0f);
     EXPECT_TRUE(cells::AllZero(
         *tab, i, cells::Normal | cells::Binormal | cells::AccNorm | cells::Centre | cells::Arcs));
-    EXPECT_TRUE(TablesAreUsable(*tab));
+    EXPECT_TRUE(cells::Usable(*tab));
     EXPECT_TRUE(FollowsRangeRule(eq, *tab));
 }
 
@@ -543,7 +526,7 @@ TEST(OutOfRange, RandomEquationsAcrossTheWholeCoefficientRange) {
         SCOPED_TRACE(n);
         const Tables tab = model::AllocateMotionTables();
         ASSERT_FALSE(DividesByZero(eq, *tab));
-        ASSERT_TRUE(TablesAreUsable(*tab));
+        ASSERT_TRUE(cells::Usable(*tab));
         ASSERT_TRUE(FollowsRangeRule(eq, *tab));
         marked += AnyMarked(*tab);
     }

@@ -46,6 +46,12 @@ const auto Differ = [](float got, float want) { return !SameBits(got, want); };
 
 } // namespace
 
+std::unique_ptr<MotionTables> Computed(const model::Equations& eq) {
+    std::unique_ptr<MotionTables> tab = model::AllocateMotionTables();
+    model::ComputeMotion(eq, *tab);
+    return tab;
+}
+
 testing::AssertionResult SameBits(const MotionTables& got, const MotionTables& want, int i,
                                   unsigned parts) {
     Findings findings(Differ);
@@ -71,6 +77,21 @@ testing::AssertionResult AllFinite(const MotionTables& tab, int i, unsigned part
     Findings findings([](float v, float) { return !std::isfinite(v); });
     VisitPair(tab, tab, i, parts, findings);
     return findings.Result("are not finite");
+}
+
+testing::AssertionResult Usable(const MotionTables& tab) {
+    for (int i = 0; i <= model::SampleMax; ++i) {
+        const float rho = tab.RadiusTab[i];
+        if (tab.bOutOfRangeTab[i] != 0) {
+            if (auto r = AllZero(tab, i, FrameParts); !r)
+                return testing::AssertionFailure() << "marked sample " << i << ": " << r.message();
+        } else if (auto r = AllFinite(tab, i, All); !r) {
+            return testing::AssertionFailure() << "sample " << i << ": " << r.message();
+        } else if (rho != -1.0f && rho < 0.0f) {
+            return testing::AssertionFailure() << "sample " << i << ": radius " << rho;
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 } // namespace cells

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace cells {
@@ -81,6 +82,9 @@ inline bool SameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
+// Fresh tables from one run of the model.
+std::unique_ptr<MotionTables> Computed(const model::Equations& eq);
+
 // Bit-for-bit equality of the chosen cells of one sample.
 testing::AssertionResult SameBits(const MotionTables& got, const MotionTables& want, int i,
                                   unsigned parts);
@@ -89,5 +93,8 @@ testing::AssertionResult SameBits(const MotionTables& got, const MotionTables& w
                                   unsigned parts);
 testing::AssertionResult AllZero(const MotionTables& tab, int i, unsigned parts);
 testing::AssertionResult AllFinite(const MotionTables& tab, int i, unsigned parts);
+// Holds for any equations: nothing unusable outside the marked samples, a marked sample's
+// frame cleared, and a radius that is a radius or one of the two markers.
+testing::AssertionResult Usable(const MotionTables& tab);
 
 } // namespace cells
