@@ -2,13 +2,14 @@
 // scene, both graphs at a cursor step, and on the real window one drag step, one cursor step and
 // one "Přepočítej", each to a finished frame. Run with QT_SCALE_FACTOR=2 for a dense screen.
 
+#include "spatial_view.h"
+
 #include "graphs/graphs.h"
 #include "model/equations.h"
 #include "model/motion.h"
 #include "view/scene.h"
 #include "window/form1.h"
 #include "window/picture_box.h"
-#include "window/program_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,39 +26,13 @@
 
 namespace {
 
-constexpr int16_t On = -1;
-
-view::DisplayFlags AllOn() {
-    view::DisplayFlags f;
-    for (int16_t* flag : {&f.bShowR, &f.bShowV, &f.bShowA, &f.bShowTau, &f.bShowN, &f.bShowNi,
-                          &f.bShowAt, &f.bShowAn, &f.bShowTrajectory, &f.bShowComponents,
-                          &f.bShowLabels, &f.bShowGuides, &f.bShowCircle})
-        *flag = On;
-    return f;
-}
-
-struct SceneFixture {
+struct SceneFixture : SpatialView {
     SceneFixture()
-        : tables(model::AllocateMotionTables()) {
-        model::Equations eq;
-        model::SetDefaultEquations(eq);
-        model::ComputeMotion(eq, *tables);
-        view::SetStartView(view);
-        box.resize(293, 509);
-        view::SetViewCoordinates(box, view);
-        box.SetFillStyle(view::FillSolid);
-        marks.TipRadius = 0.4f;
-    }
+        : SpatialView({293, 509}) {}
     void Draw(int16_t sample) {
-        view::DrawScene(box, view, flags, marks, *tables, sample);
+        DrawSample(sample);
         benchmark::DoNotOptimize(box.BackingImage().constBits());
     }
-
-    std::unique_ptr<model::MotionTables> tables;
-    view::ViewState view;
-    view::DisplayFlags flags = AllOn();
-    view::SceneMarks marks;
-    PictureBox box;
 };
 
 // Every frame a different view, so that nothing of the last one can be reused.
@@ -219,13 +194,3 @@ void BM_WindowRecomputeEveryFactor(benchmark::State& state) {
 BENCHMARK(BM_WindowRecomputeEveryFactor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
