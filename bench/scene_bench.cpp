@@ -2,6 +2,8 @@
 // scene, both graphs at a cursor step, and on the real window one drag step, one cursor step and
 // one "Přepočítej", each to a finished frame. Run with QT_SCALE_FACTOR=2 for a dense screen.
 
+#include "spatial_view.h"
+
 #include "graphs/graphs.h"
 #include "model/equations.h"
 #include "model/flag.h"
@@ -9,7 +11,6 @@
 #include "view/scene.h"
 #include "window/form1.h"
 #include "window/picture_box.h"
-#include "window/program_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,35 +27,13 @@
 
 namespace {
 
-view::DisplayFlags AllOn() {
-    view::DisplayFlags f;
-    for (int16_t view::DisplayFlags::*flag : view::EveryDisplayFlag)
-        f.*flag = model::FlagOn;
-    return f;
-}
-
-struct SceneFixture {
+struct SceneFixture : SpatialView {
     SceneFixture()
-        : tables(model::AllocateMotionTables()) {
-        model::Equations eq;
-        model::SetDefaultEquations(eq);
-        model::ComputeMotion(eq, *tables);
-        view::SetStartView(view);
-        box.resize(293, 509);
-        view::SetViewCoordinates(box, view);
-        box.SetFillStyle(view::FillSolid);
-        marks.TipRadius = 0.4f;
-    }
+        : SpatialView({293, 509}) {}
     void Draw(int16_t sample) {
-        view::DrawScene(box, view, flags, marks, *tables, sample);
+        DrawSample(sample);
         benchmark::DoNotOptimize(box.BackingImage().constBits());
     }
-
-    std::unique_ptr<model::MotionTables> tables;
-    view::ViewState view;
-    view::DisplayFlags flags = AllOn();
-    view::SceneMarks marks;
-    PictureBox box;
 };
 
 // Every frame a different view, so that nothing of the last one can be reused.
@@ -216,13 +195,3 @@ void BM_WindowRecomputeEveryFactor(benchmark::State& state) {
 BENCHMARK(BM_WindowRecomputeEveryFactor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

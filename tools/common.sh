@@ -11,6 +11,9 @@ PACKAGES=(
     fonts-liberation fonts-liberation2
     desktop-file-utils appstream shared-mime-info
     clang-14 libclang-rt-14-dev clang-tidy-14
+    pkg-config libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
+    # Only the tests use it: ffprobe and ffmpeg read the exported videos back.
+    ffmpeg
 )
 
 ensure_packages() {
