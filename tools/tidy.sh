@@ -10,8 +10,7 @@
 # reads the compile commands from there, and the g++-only options of the usual build would
 # only confuse it. TIDY_JOBS sets how many files are checked at once (default: nproc).
 source "$(dirname "$0")/common.sh"
-PACKAGES+=(clang-14 clang-tidy-14 jq)
-ensure_packages
+ensure_packages test jq
 
 TIDY_DIR=${POHYBOVNIK_TIDY_DIR:-$ROOT/build-tidy}
 JOBS=${TIDY_JOBS:-$(nproc)}
