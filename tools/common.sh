@@ -4,21 +4,41 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${POHYBOVNIK_BUILD_DIR:-$ROOT/build}
 
-PACKAGES=(
+# What building and running the program needs (./run), and what ./test adds for the tests,
+# benchmarks, fuzz targets and the checks of the desktop files and the Debian package.
+RUN_PACKAGES=(
     cmake make g++
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-liberation2
+    pkg-config libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
+)
+TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream shared-mime-info
     clang-14 libclang-rt-14-dev clang-tidy-14
-    pkg-config libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
     # Only the tests use it: ffprobe and ffmpeg read the exported videos back.
     ffmpeg
+    lintian reuse dpkg-dev file
 )
+# A build of the program alone, which RUN_PACKAGES suffice for.
+PROGRAM_ONLY=(-DPOHYBOVNIK_TESTS=OFF -DPOHYBOVNIK_BENCH=OFF)
 
+# ensure_packages run|test [PACKAGE...]: installs what is missing of ./run's packages, or of
+# ./test's (which build the program too), and of any named.
 ensure_packages() {
+    local wanted=("${RUN_PACKAGES[@]}")
+    case $1 in
+    run) ;;
+    test) wanted+=("${TEST_PACKAGES[@]}") ;;
+    *)
+        echo "ensure_packages: run or test, not '$1'" >&2
+        return 2
+        ;;
+    esac
+    shift
+    wanted+=("$@")
     local missing=() p
-    for p in "${PACKAGES[@]}"; do
+    for p in "${wanted[@]}"; do
         if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
             missing+=("$p")
         fi

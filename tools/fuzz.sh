@@ -20,7 +20,7 @@ declare -A DICT=([fuzz_numbers]=numbers.dict [fuzz_equation_file]=equation_file.
 # Seconds one input may take; the slowest target needs a few milliseconds.
 INPUT_TIMEOUT=5
 
-ensure_packages
+ensure_packages test
 if ! command -v clang++-14 >/dev/null; then
     echo "fuzz: clang++-14 is missing; install clang-14 and libclang-rt-14-dev" >&2
     exit 1

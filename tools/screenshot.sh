@@ -3,16 +3,15 @@
 # screen, switches on a few vectors and the osculating circle, moves the time cursor a little
 # and saves the window's inner area.
 source "$(dirname "$0")/common.sh"
-ensure_packages
+ensure_packages run
 # Only the program: the picture does not wait for the tests to build.
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${PROGRAM_ONLY[@]}" >/dev/null
 fi
 cmake --build "$BUILD_DIR" --target pohybovnik --parallel "$(nproc)" -- --no-print-directory >/dev/null
 
 # Only this script needs them.
-PACKAGES=(xvfb xauth xdotool imagemagick)
-ensure_packages
+ensure_packages run xvfb xauth xdotool imagemagick
 
 OUT=${1:-$ROOT/docs/screenshot.png}
 mkdir -p "$(dirname "$OUT")"

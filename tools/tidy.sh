@@ -2,8 +2,8 @@
 # Runs clang-tidy with the checks of .clang-tidy over the project's own sources and fails on
 # any finding.
 #
-#   tools/tidy.sh               model/, view/, graphs/, numbers/, files/, media/, window/ and
-#                               app/
+#   tools/tidy.sh               model/, view/, graphs/, numbers/, files/, painter/, media/,
+#                               window/ and app/
 #   tools/tidy.sh --all         those and tests/, bench/
 #   tools/tidy.sh PATH...       only these folders or files
 #
@@ -11,17 +11,16 @@
 # reads the compile commands from there, and the g++-only options of the usual build would
 # only confuse it. TIDY_JOBS sets how many files are checked at once (default: nproc).
 source "$(dirname "$0")/common.sh"
-PACKAGES+=(clang-14 clang-tidy-14 jq)
-ensure_packages
+ensure_packages test jq
 
 TIDY_DIR=${POHYBOVNIK_TIDY_DIR:-$ROOT/build-tidy}
 JOBS=${TIDY_JOBS:-$(nproc)}
-OWN='model|view|graphs|numbers|files|media|window|app|tests|bench'
+OWN='model|view|graphs|numbers|files|painter|media|window|app|tests|bench'
 
 scope=()
 for arg in "$@"; do
     case "$arg" in
-    --all) scope+=(model view graphs numbers files media window app tests bench) ;;
+    --all) scope+=(model view graphs numbers files painter media window app tests bench) ;;
     -h | --help)
         sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
@@ -36,7 +35,7 @@ for arg in "$@"; do
         ;;
     esac
 done
-[ ${#scope[@]} -gt 0 ] || scope=(model view graphs numbers files media window app)
+[ ${#scope[@]} -gt 0 ] || scope=(model view graphs numbers files painter media window app)
 
 if [ ! -f "$TIDY_DIR/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$TIDY_DIR" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \

@@ -1,5 +1,6 @@
 # Installs the build into an empty prefix and checks that a desktop finds everything the
-# entries name: the program, its menu entry, software-centre entry, icons and file type.
+# entries name: the program, its menu entry, software-centre entry, icons and file type;
+# and that its manual pages, copyright and changelog are there.
 # Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=16;...
 #         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -21,7 +22,10 @@ set(desktop "${PREFIX}/share/applications/${APP_ID}.desktop")
 set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
 set(mime "${PREFIX}/share/mime/packages/${APP_ID}.xml")
 set(svg "${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg")
-foreach(path IN ITEMS "${PREFIX}/bin/pohybovnik" "${desktop}" "${metainfo}" "${mime}" "${svg}")
+set(doc "${PREFIX}/share/doc/pohybovnik")
+foreach(path IN ITEMS "${PREFIX}/bin/pohybovnik" "${desktop}" "${metainfo}" "${mime}" "${svg}"
+    "${PREFIX}/share/man/man1/pohybovnik.1.gz" "${PREFIX}/share/man/cs/man1/pohybovnik.1.gz"
+    "${doc}/copyright" "${doc}/changelog.gz")
   if(NOT EXISTS "${path}")
     fail("missing ${path}")
   endif()

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pohybovnik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Checks the Debian package as a school computer would meet it: apt must be able to install
+# it with its dependencies, every library the program links must come from a package it
+# depends on, its manual pages must name every option --help shows, and the program unpacked
+# from it into a scratch root must write the CSV table without a display.
+# Usage: check_package.sh PACKAGE.deb VERSION SCRATCH_FOLDER
+set -euo pipefail
+
+deb=$(realpath "$1")
+version=$2
+work=$3
+root=$work/root
+failures=0
+fail() {
+    echo "check_package: $*" >&2
+    failures=$((failures + 1))
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+    fail "the package is version $(dpkg-deb -f "$deb" Version), the project $version"
+
+# What `apt install ./pohybovnik_….deb` would do here, without doing it: the dependencies
+# must exist under these names and versions.
+if ! simulation=$(apt-get install --simulate --no-install-recommends "$deb" 2>&1); then
+    fail "apt cannot install the package: $simulation"
+fi
+
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/pohybovnik
+[ -x "$program" ] || { fail "no executable usr/bin/pohybovnik"; exit 1; }
+
+# The newest changelog entry is this version's.
+changelog=$root/usr/share/doc/pohybovnik/changelog.gz
+if [ -f "$changelog" ]; then
+    newest=$(zcat "$changelog" | sed -n '1s/^pohybovnik (\([^)]*\)).*/\1/p')
+    [ "$newest" = "$version" ] ||
+        fail "data/debian/changelog starts with version '$newest', not $version"
+else
+    fail "no usr/share/doc/pohybovnik/changelog.gz"
+fi
+
+# Each library the program asks for by name must be brought by a package in Depends.
+# dpkg knows a library by the path its package ships, with or without the /usr that the
+# merged /usr adds or drops.
+owner_of() {
+    local path=$1 other
+    case $path in
+    /usr/*) other=${path#/usr} ;;
+    *) other=/usr$path ;;
+    esac
+    { dpkg-query -S "$path" 2>/dev/null || dpkg-query -S "$other" 2>/dev/null || true; } |
+        head -n 1 | cut -d: -f1
+}
+depends=" $(dpkg-deb -f "$deb" Depends | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
+libraries=$(ldd "$program")
+while read -r soname; do
+    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3 }' <<<"$libraries")
+    if [ -z "$path" ] || [ "$path" = "not" ]; then
+        fail "$soname, which the program needs, is not on this system"
+        continue
+    fi
+    owner=$(owner_of "$path")
+    if [ -z "$owner" ] || [[ $depends != *" $owner "* ]]; then
+        fail "$soname comes from '${owner:-no package}', which Depends does not name:$depends"
+    fi
+done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+
+# Without a display, as on a server or in a terminal over ssh.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 timeout 60 "$program" "$@"
+}
+
+if ! run --csv "$work/motion.csv" >"$work/csv.out" 2>&1; then
+    fail "pohybovnik --csv failed: $(cat "$work/csv.out")"
+else
+    header=$(head -n 1 "$work/motion.csv")
+    [ "$header" = "t,x,y,z,v_x,v_y,v_z,v,a_x,a_y,a_z,a,a_t,a_n,rho" ] ||
+        fail "the CSV table starts '$header'"
+    rows=$(wc -l <"$work/motion.csv")
+    [ "$rows" -eq 402 ] || fail "the CSV table has $rows lines, not a header and 401 samples"
+fi
+
+# A program that knows --version answers with status 0; one that does not takes the word
+# for a window to open and, without a display, refuses.
+if run --version >"$work/version.out" 2>&1; then
+    grep -q "$version" "$work/version.out" ||
+        fail "pohybovnik --version says '$(cat "$work/version.out")', not version $version"
+else
+    echo "check_package: this pohybovnik has no --version yet; not checked"
+fi
+
+# Every option the usage names must have its place in both manual pages.
+run --help >"$work/help.out" 2>&1 || fail "pohybovnik --help failed: $(cat "$work/help.out")"
+mapfile -t options < <(tr '[]|' '   ' <"$work/help.out" | tr -s ' \t' '\n' |
+    grep -xE -- '--?[a-z][a-z-]*|--' | sort -u)
+[ ${#options[@]} -gt 0 ] || fail "pohybovnik --help names no option"
+for page in usr/share/man/man1/pohybovnik.1.gz usr/share/man/cs/man1/pohybovnik.1.gz; do
+    if [ ! -f "$root/$page" ]; then
+        fail "no manual page $page"
+        continue
+    fi
+    text=$(zcat "$root/$page" | sed 's/\\-/-/g')
+    for option in "${options[@]}"; do
+        grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$text" || fail "$page does not describe $option"
+    done
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "check_package: $(basename "$deb") installs, links only what it depends on and runs from $root"
