@@ -1,5 +1,4 @@
-#include "files/csv_export.h"
-#include "window/commands.h"
+#include "app/csv_command.h"
 #include "window/form1.h"
 #include "window/program_style.h"
 

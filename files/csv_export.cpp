@@ -1,12 +1,10 @@
 #include "files/csv_export.h"
 
-#include "files/equation_file.h"
 #include "model/equations.h"
 #include "model/quantities.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -50,13 +48,6 @@ void AppendSample(QByteArray& out, const model::MotionTables& tab, int i, Style 
     }
 }
 
-// Exactly one line, whatever the message holds.
-int Fail(QString message) {
-    message.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "pohybovnik: %s\n", message.toUtf8().constData());
-    return 1;
-}
-
 } // namespace
 
 QByteArray MotionCsv(const model::MotionTables& tab, const QLocale& locale) {
@@ -82,32 +73,4 @@ bool WriteMotionCsv(const LocalPath& path, const model::MotionTables& tab, const
     if (WriteWholeFile(path, MotionCsv(tab, locale), &reason)) return true;
     if (error) *error = QStringLiteral("Soubor „%1“ nelze uložit: %2.").arg(path.shown(), reason);
     return false;
-}
-
-int RunCsvCommand(const QByteArrayList& arguments) {
-    if (arguments.size() < 2 || arguments.size() > 3 || arguments[0] != "--csv" ||
-        arguments[1].isEmpty()) {
-        return Fail(QStringLiteral("použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb], VÝSTUP "
-                                   "„-“ je standardní výstup"));
-    }
-    const LocalPath output = LocalPath::FromNative(arguments[1]);
-    model::Equations eq;
-    if (arguments.size() == 3) {
-        const LocalPath input = LocalPath::FromNative(arguments[2]);
-        if (SameFile(output, input)) {
-            return Fail(QStringLiteral("Výstup „%1“ je týž soubor jako soubor rovnic „%2“; "
-                                       "zápisem by se rovnice ztratily.")
-                            .arg(output.shown(), input.shown()));
-        }
-        EquationFileResult read = ReadEquationFile(input);
-        if (!read.equations) return Fail(read.error);
-        eq = *read.equations;
-    } else {
-        model::SetDefaultEquations(eq);
-    }
-    const std::unique_ptr<model::MotionTables> tab = model::AllocateMotionTables();
-    model::ComputeMotion(eq, *tab);
-    QString error;
-    if (!WriteMotionCsv(output, *tab, QLocale::system(), &error)) return Fail(error);
-    return 0;
 }

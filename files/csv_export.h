@@ -6,7 +6,6 @@
 #include "model/motion.h"
 
 #include <QByteArray>
-#include <QByteArrayList>
 #include <QLocale>
 #include <QString>
 
@@ -24,9 +23,3 @@ QByteArray MotionCsv(const model::MotionTables& tab, const QLocale& locale);
 // a Czech sentence naming the file.
 bool WriteMotionCsv(const LocalPath& path, const model::MotionTables& tab, const QLocale& locale,
                     QString* error);
-
-// `--csv OUT.csv [FILE.pohyb]` (the arguments after the program name, byte for byte as the
-// command line has them): computes the default equations or those of FILE and writes OUT by
-// the rules of the system locale. OUT must not be FILE itself. Needs only a
-// QCoreApplication. Returns the exit code: 0, or 1 after one line "pohybovnik: …" on stderr.
-int RunCsvCommand(const QByteArrayList& arguments);
