@@ -42,13 +42,25 @@ void Series(const MotionTables& tab, ScalarTab& out) {
         out[i] = At(tab, i);
 }
 
+// A stored series is copied whole, as fast as a copy of the table can be.
+template <ScalarTab MotionTables::*Tab> void StoredSeries(const MotionTables& tab, ScalarTab& out) {
+    out = tab.*Tab;
+}
+
+template <VectorTab MotionTables::*Tab, int Axis>
+void StoredComponentSeries(const MotionTables& tab, ScalarTab& out) {
+    out = (tab.*Tab)[Axis];
+}
+
 template <float (*At)(const MotionTables&, int)>
 inline constexpr QuantityReader By{At, &Series<At>};
 
-template <ScalarTab MotionTables::*Tab> inline constexpr QuantityReader Scalar = By<&Stored<Tab>>;
+template <ScalarTab MotionTables::*Tab>
+inline constexpr QuantityReader Scalar{&Stored<Tab>, &StoredSeries<Tab>};
 
 template <VectorTab MotionTables::*Tab, int Axis>
-inline constexpr QuantityReader Component = By<&StoredComponent<Tab, Axis>>;
+inline constexpr QuantityReader Component{&StoredComponent<Tab, Axis>,
+                                          &StoredComponentSeries<Tab, Axis>};
 
 } // namespace reading
 
