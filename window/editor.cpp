@@ -11,20 +11,6 @@
 
 #include <span>
 
-namespace {
-
-// Text the user has typed into the box that has the focus would be lost before it could be
-// committed if a playback step wrote over it; it is committed when the focus leaves.
-bool BeingTyped(const QLineEdit& box) {
-    return box.hasFocus() && box.isModified();
-}
-
-void Write(QLineEdit& box, const QString& text) {
-    if (!BeingTyped(box)) box.setText(text);
-}
-
-} // namespace
-
 QString Format00(double value) {
     const std::string separator = QLocale().decimalPoint().toStdString();
     return QString::fromStdString(numbers::Format00(value, separator));
@@ -49,12 +35,16 @@ int16_t CoordinateOf(int16_t optionButton) {
                                                   : int16_t{-1};
 }
 
-void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord) {
+void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
+                    const QLineEdit* keep) {
     const std::span<const FactorRow> rows = FactorRows();
     for (std::size_t f = 0; f < rows.size(); ++f) {
         const bool on = eq.bFactorOn[CurCoord][f] != 0;
-        for (const CoefficientBox& box : rows[f].boxes)
-            Write(*(ui.*box.box), on ? Format00(eq.Coef[CurCoord][box.coefficient]) : QString());
+        for (const CoefficientBox& box : rows[f].boxes) {
+            QLineEdit& shown = *(ui.*box.box);
+            if (&shown != keep)
+                shown.setText(on ? Format00(eq.Coef[CurCoord][box.coefficient]) : QString());
+        }
         (ui.*rows[f].check)->setChecked(on);
     }
 }

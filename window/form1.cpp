@@ -298,7 +298,7 @@ void Form1::ComputeMotion() {
 }
 
 void Form1::RefreshPanel() {
-    ShowEditorRows(*ui_, equations_, editor_.CurCoord);
+    ShowEditorRows(*ui_, equations_, editor_.CurCoord, FocusedBox());
     ShowValues(*ui_, *tables_, playback_.CurSample);
     ShowGraphSelection();
 }
@@ -432,11 +432,17 @@ void Form1::Command4_Click() {
     Recompute(playback_, *this);
 }
 
-void Form1::CommitTyping() {
-    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!box || box->window() != this || !box->objectName().startsWith(TextPrefix) ||
+QLineEdit* Form1::FocusedBox() const {
+    auto* box = qobject_cast<QLineEdit*>(focusWidget());
+    if (!box || !box->objectName().startsWith(TextPrefix) ||
         CoefficientOf(NumberOf(*box, TextPrefix)) < 0)
-        return;
+        return nullptr;
+    return box;
+}
+
+void Form1::CommitTyping() {
+    QLineEdit* box = FocusedBox();
+    if (!box) return;
     const int16_t n = NumberOf(*box, TextPrefix);
     Dispatch(*box, ControlEvent::LostFocus, [this, n] { Text_LostFocus(n); });
 }
@@ -453,6 +459,8 @@ QRect Form1::GraphArea(int g) const {
 
 void Form1::SetEquations(const model::Equations& eq) {
     equations_ = eq;
+    // The whole set is replaced, so even the box the user is in shows its new value.
+    ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
     RefreshPanel();
     Recompute(playback_, *this);
 }

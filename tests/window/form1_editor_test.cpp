@@ -260,6 +260,22 @@ TEST_F(Editing, LeavingABoxOfAnOffFactorStoresZeroAndLeavesItOff) {
     EXPECT_EQ(Coef(1, 2), 0.0f);
 }
 
+// A file or an example replaces the whole set: the box the user is in shows its new value
+// too, and leaving it keeps that value.
+TEST_F(Editing, EquationsFromOutsideReachTheBoxThatHasTheFocus) {
+    Click("Text9");
+    model::Equations eq = form.equations();
+    eq.Coef[0][8] = 7.0f;
+    eq.Coef[0][9] = 1.5f;
+    form.SetEquations(eq);
+    ASSERT_EQ(QApplication::focusWidget(), Get("Text9"));
+    EXPECT_EQ(Text("Text9"), QStringLiteral("7.00"));
+    EXPECT_EQ(Text("Text10"), QStringLiteral("1.50"));
+    Click("Text10");
+    EXPECT_EQ(Coef(0, 8), 7.0f);
+    EXPECT_EQ(Text("Text9"), QStringLiteral("7.00"));
+}
+
 TEST_F(Editing, EditsChangeNothingShownUntilRecompute) {
     const auto tables = form.tables()->PosTab;
     const QStringList panel = PanelTexts();

@@ -510,7 +510,8 @@ TEST_F(Playing, StopDuringANestedRunPausesOnTheShownSample) {
 }
 
 // The box the user is typing into keeps the typed text over the steps and commits it when
-// the focus leaves; every other box is written from the coefficients at each step.
+// the focus leaves; every other box is written from the coefficients at each step, and the
+// box that holds the focus is left alone even before anything is typed into it.
 TEST_F(Playing, TypingDuringARunIsKeptUntilTheFocusLeaves) {
     auto* typed = Get<QLineEdit>("Text9");        // c8 of x, 2.00
     auto* written = Get<QLineEdit>("Text8");      // c7 of x, 2.00
@@ -533,11 +534,68 @@ TEST_F(Playing, TypingDuringARunIsKeptUntilTheFocusLeaves) {
     const auto before = form.tables()->PosTab;
     Click("Command1");
 
-    EXPECT_EQ(seen, QStringList({"3,5", "2.00", "3,5", "3.50", "0.00"}));
+    EXPECT_EQ(seen, QStringList({"3,5", "2.00", "3,5", "3.50", "stale"}));
     EXPECT_EQ(form.equations().Coef[0][8], 3.5f);
     EXPECT_EQ(typed->text(), QStringLiteral("3.50"));
     EXPECT_TRUE(form.tables()->PosTab == before) << "nothing recomputed";
     EXPECT_EQ(State(), IdleAtEnd);
+    Click("Text9");
+    EXPECT_EQ(focusedOnly->text(), QStringLiteral("0.00")) << "leaving the box shows c9 again";
+    EXPECT_EQ(form.equations().Coef[0][9], 0.0f);
 }
+
+// What the user does in Text8 (c7 of x, 2.00) during a run: the steps between the click and
+// the keys must keep the box's text, selection and caret, so the keys act as on a box at rest.
+struct InTheBox {
+    const char* name;
+    std::function<void(QLineEdit&)> before; // right after the click that gives it the focus
+    const char* keys;                      // some steps later
+    const char* whileFocused;
+    float stored;
+    const char* shown; // after leaving it
+};
+
+void PrintTo(const InTheBox& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FocusedDuringARun : public Playing, public ::testing::WithParamInterface<InTheBox> {};
+
+TEST_P(FocusedDuringARun, KeepsWhatTheUserSelectedAndTyped) {
+    const InTheBox& c = GetParam();
+    auto* box = Get<QLineEdit>("Text8");
+    QString typed;
+    QString selected;
+    AtStep(11, [&] {
+        Click("Text8");
+        c.before(*box);
+        selected = box->selectedText();
+    });
+    AtStep(29, [&] {
+        EXPECT_EQ(box->selectedText(), selected) << "the selection lasts over 18 steps";
+        QTest::keyClicks(box, c.keys);
+        typed = box->text();
+    });
+    AtStep(40, [&] { Click("Text10"); });
+    Click("Command1");
+
+    EXPECT_EQ(typed, QString::fromUtf8(c.whileFocused));
+    EXPECT_EQ(form.equations().Coef[0][7], c.stored);
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(State(), IdleAtEnd);
+}
+
+const InTheBox InTheBoxCases[] = {
+    {"SelectAllThenType",
+     [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier); }, "3", "3", 3.0f,
+     "3.00"},
+    {"CaretAtTheStartThenType", [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_Home); }, "1",
+     "12.00", 12.0f, "12.00"},
+    {"SelectTheDecimalsThenType",
+     [](QLineEdit& b) { b.setSelection(2, 2); }, "5", "2.5", 2.5f, "2.50"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, FocusedDuringARun, ::testing::ValuesIn(InTheBoxCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
