@@ -11,6 +11,19 @@
 
 #include <span>
 
+namespace {
+
+// What the box of coefficient k shows: the value, or nothing while its factor is off.
+QString ShownText(const model::Equations& eq, int16_t CurCoord, int16_t k) {
+    const std::span<const FactorRow> rows = FactorRows();
+    for (std::size_t f = 0; f < rows.size(); ++f)
+        for (const CoefficientBox& box : rows[f].boxes)
+            if (box.coefficient == k && eq.bFactorOn[CurCoord][f] == 0) return {};
+    return Format00(eq.Coef[CurCoord][k]);
+}
+
+} // namespace
+
 QString Format00(double value) {
     const std::string separator = QLocale().decimalPoint().toStdString();
     return QString::fromStdString(numbers::Format00(value, separator));
@@ -39,13 +52,11 @@ void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
                     const QLineEdit* keep) {
     const std::span<const FactorRow> rows = FactorRows();
     for (std::size_t f = 0; f < rows.size(); ++f) {
-        const bool on = eq.bFactorOn[CurCoord][f] != 0;
         for (const CoefficientBox& box : rows[f].boxes) {
             QLineEdit& shown = *(ui.*box.box);
-            if (&shown != keep)
-                shown.setText(on ? Format00(eq.Coef[CurCoord][box.coefficient]) : QString());
+            if (&shown != keep) shown.setText(ShownText(eq, CurCoord, box.coefficient));
         }
-        (ui.*rows[f].check)->setChecked(on);
+        (ui.*rows[f].check)->setChecked(eq.bFactorOn[CurCoord][f] != 0);
     }
 }
 
@@ -64,6 +75,11 @@ void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample
 }
 
 void CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord, int16_t k) {
+    if (!box.isModified()) {
+        // Read back, the rounded text would replace a value such as 4.905 with 4.91.
+        box.setText(ShownText(eq, CurCoord, k));
+        return;
+    }
     const QString text = box.text();
     const std::u16string_view typed(reinterpret_cast<const char16_t*>(text.utf16()),
                                     static_cast<std::size_t>(text.size()));

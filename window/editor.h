@@ -36,5 +36,6 @@ void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
 // The eleven values at the sample; "—" for a sample that has no values to show.
 void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample);
 // The commit of a coefficient box: store what it holds if acceptable, then show the stored
-// value either way.
+// value either way. A box the user has not changed since it was last written stores
+// nothing and shows again what the panel writes there.
 void CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord, int16_t k);
