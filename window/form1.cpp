@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QValidator>
+#include <QWheelEvent>
 
 #include <array>
 #include <cmath>
@@ -183,6 +184,10 @@ void Form1::Wire() {
             [this, combo] { Dispatch(*combo, ControlEvent::Click, [this] { Combo1_Click(); }); });
 
     QScrollBar* scroll = ui_->HScroll1;
+    // A scroll bar turns its keys and wheel round by default, made for a page whose content
+    // moves against them; the time cursor goes back with Left, Down and Page Down and the
+    // wheel turned toward the user, on with their opposites.
+    scroll->setInvertedControls(false);
     scroll->installEventFilter(this);
     connect(scroll, &QScrollBar::valueChanged, this, [this, scroll] {
         Dispatch(*scroll, ControlEvent::Change, [this] { HScroll1_Change(); });
@@ -251,11 +256,24 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         break;
-    case QEvent::Wheel:
+    case QEvent::Wheel: {
         // The wheel moves only the focused control, as the keys do; elsewhere it would change
         // a value before the focus, and with it a text box's LostFocus, had moved.
         if (!HoldsFocus(*static_cast<QWidget*>(watched))) return true;
+        const auto* wheel = static_cast<const QWheelEvent*>(event);
+        const QPoint angle = wheel->angleDelta();
+        if (watched == ui_->HScroll1 && std::abs(angle.x()) > std::abs(angle.y())) {
+            // A tilt to the left (x > 0) goes back in time, as Left does: passed on as the
+            // vertical turn that does that.
+            const QPoint pixels = wheel->pixelDelta();
+            QWheelEvent turned(wheel->position(), wheel->globalPosition(), {0, -pixels.x()},
+                               {0, -angle.x()}, wheel->buttons(), wheel->modifiers(),
+                               wheel->phase(), wheel->inverted(), wheel->source());
+            QCoreApplication::sendEvent(watched, &turned);
+            return true;
+        }
         break;
+    }
     default:
         break;
     }

@@ -7,6 +7,7 @@
 
 #include "window/picture_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -411,6 +413,60 @@ const CursorMove CursorMoves[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Form1, MovingTheCursor, ::testing::ValuesIn(CursorMoves),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A key or a turn of the wheel given to the focused scroll bar at sample 100: Left and Down
+// go back in time, Right and Up on, the pages by ten samples, Home and End to the ends; the
+// wheel turned away from the user goes on, a tilt to the left back, by as many samples as
+// the desktop scrolls lines.
+struct CursorInput {
+    const char* name;
+    Qt::Key key;      // Qt::Key_unknown: a turn of the wheel
+    QPoint wheel;     // its angle
+    int by;           // samples, or wheel lines
+};
+
+void PrintTo(const CursorInput& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TimeCursorInput : public Playing, public ::testing::WithParamInterface<CursorInput> {};
+
+TEST_P(TimeCursorInput, MovesTheCursorThatWay) {
+    const CursorInput& c = GetParam();
+    bar->setFocus();
+    bar->setValue(100);
+    Forget();
+    if (c.key != Qt::Key_unknown) {
+        QTest::keyClick(bar, c.key);
+    } else {
+        const QPointF at = QRectF(bar->rect()).center();
+        QWheelEvent turn(at, bar->mapToGlobal(at), {}, c.wheel, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &turn);
+    }
+    const int to = 100 + c.by * (c.key == Qt::Key_unknown ? QApplication::wheelScrollLines() : 1);
+    EXPECT_EQ(State(), (Seen{Stop, 0, static_cast<int16_t>(to), to, TimeText(to)}));
+    EXPECT_EQ(changes, std::vector<int>{to});
+    EXPECT_EQ(PanelTexts(), PanelAt(to));
+}
+
+const CursorInput CursorInputs[] = {
+    {"Left", Qt::Key_Left, {}, -1},
+    {"Right", Qt::Key_Right, {}, 1},
+    {"Down", Qt::Key_Down, {}, -1},
+    {"Up", Qt::Key_Up, {}, 1},
+    {"PageDown", Qt::Key_PageDown, {}, -10},
+    {"PageUp", Qt::Key_PageUp, {}, 10},
+    {"Home", Qt::Key_Home, {}, -100},
+    {"End", Qt::Key_End, {}, model::SampleMax - 100},
+    {"WheelAway", Qt::Key_unknown, {0, 120}, 1},
+    {"WheelToward", Qt::Key_unknown, {0, -120}, -1},
+    {"TiltLeft", Qt::Key_unknown, {120, 0}, -1},
+    {"TiltRight", Qt::Key_unknown, {-120, 0}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, TimeCursorInput, ::testing::ValuesIn(CursorInputs),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The thumb held during a run stays under the pointer while the loop moves the value; its
