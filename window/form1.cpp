@@ -303,6 +303,7 @@ void Form1::Initialise() {
     ui_->Picture1->SetFillStyle(view::FillSolid);
     marks_.TipRadius = 0.4f;
     ui_->HScroll1->setMaximum(model::SampleMax);
+    ShowTime();
     RefreshPanel();
 }
 
@@ -319,6 +320,10 @@ void Form1::RefreshPanel() {
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, FocusedBox());
     ShowValues(*ui_, *tables_, playback_.CurSample);
     ShowGraphSelection();
+}
+
+void Form1::ShowTime() {
+    ui_->Label48->setText(Format00(tables_->TimeTab[playback_.CurSample]));
 }
 
 void Form1::BuildGraphData() {
@@ -432,7 +437,7 @@ void Form1::Combo1_Click() {
 void Form1::HScroll1_Change() {
     playback_.CurSample = static_cast<int16_t>(ui_->HScroll1->value());
     playback_.bResumeNext = false;
-    ui_->Label48->setText(Format00(tables_->TimeTab[playback_.CurSample]));
+    ShowTime();
     RefreshPanel();
     DrawScene();
     DrawGraphs();

@@ -109,6 +109,8 @@ private:
     // The coefficient box that is the window's current control, also while a menu or another
     // window has the keyboard for a while; null if there is none.
     QLineEdit* FocusedBox() const;
+    // The time of CurSample beside "t: =", from start-up on in the format of every step.
+    void ShowTime();
     void BuildGraphData();
     void DrawGraphs();
     void ShowGraphSelection();

@@ -385,8 +385,8 @@ class EditingInCzech : private CzechLocale, public Editing {};
 
 TEST_F(EditingInCzech, NumbersShowWithAComma) {
     EXPECT_EQ(Text("Text9"), QStringLiteral("2,00"));
-    // The time keeps its design caption until the first cursor step.
-    EXPECT_EQ(Get<QLabel>("Label48")->text(), QStringLiteral("0.00"));
+    // The time takes the comma from start-up on, as at every cursor step.
+    EXPECT_EQ(Get<QLabel>("Label48")->text(), QStringLiteral("0,00"));
     EXPECT_EQ(Get<QLabel>("Label56")->text(), QStringLiteral("4,03"));
 
     Type("Text9", "1.234");
