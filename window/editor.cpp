@@ -13,14 +13,13 @@
 
 namespace {
 
-// Text the user has typed into the box that has the focus would be lost before it could be
-// committed if a playback step wrote over it; it is committed when the focus leaves.
-bool BeingTyped(const QLineEdit& box) {
-    return box.hasFocus() && box.isModified();
-}
-
-void Write(QLineEdit& box, const QString& text) {
-    if (!BeingTyped(box)) box.setText(text);
+// What the box of coefficient k shows: the value, or nothing while its factor is off.
+QString ShownText(const model::Equations& eq, int16_t CurCoord, int16_t k) {
+    const std::span<const FactorRow> rows = FactorRows();
+    for (std::size_t f = 0; f < rows.size(); ++f)
+        for (const CoefficientBox& box : rows[f].boxes)
+            if (box.coefficient == k && eq.bFactorOn[CurCoord][f] == 0) return {};
+    return Format00(eq.Coef[CurCoord][k]);
 }
 
 } // namespace
@@ -49,13 +48,15 @@ int16_t CoordinateOf(int16_t optionButton) {
                                                   : int16_t{-1};
 }
 
-void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord) {
+void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
+                    const QLineEdit* keep) {
     const std::span<const FactorRow> rows = FactorRows();
     for (std::size_t f = 0; f < rows.size(); ++f) {
-        const bool on = eq.bFactorOn[CurCoord][f] != 0;
-        for (const CoefficientBox& box : rows[f].boxes)
-            Write(*(ui.*box.box), on ? Format00(eq.Coef[CurCoord][box.coefficient]) : QString());
-        (ui.*rows[f].check)->setChecked(on);
+        for (const CoefficientBox& box : rows[f].boxes) {
+            QLineEdit& shown = *(ui.*box.box);
+            if (&shown != keep) shown.setText(ShownText(eq, CurCoord, box.coefficient));
+        }
+        (ui.*rows[f].check)->setChecked(eq.bFactorOn[CurCoord][f] != 0);
     }
 }
 
@@ -74,6 +75,11 @@ void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample
 }
 
 void CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord, int16_t k) {
+    if (!box.isModified()) {
+        // Read back, the rounded text would replace a value such as 4.905 with 4.91.
+        box.setText(ShownText(eq, CurCoord, k));
+        return;
+    }
     const QString text = box.text();
     const std::u16string_view typed(reinterpret_cast<const char16_t*>(text.utf16()),
                                     static_cast<std::size_t>(text.size()));

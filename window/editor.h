@@ -29,10 +29,13 @@ int16_t FactorOf(int16_t checkBox);
 int16_t CoordinateOf(int16_t optionButton);
 
 // The editor rows of the shown coordinate, in the order the boxes are written; ticking a
-// row's check box may run the factor switch, and with it RefreshPanel, nested.
-void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord);
+// row's check box may run the factor switch, and with it RefreshPanel, nested. Box keep, if
+// any, is not written: a rewrite would drop the user's selection and caret in it.
+void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
+                    const QLineEdit* keep);
 // The eleven values at the sample; "—" for a sample that has no values to show.
 void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample);
 // The commit of a coefficient box: store what it holds if acceptable, then show the stored
-// value either way.
+// value either way. A box the user has not changed since it was last written stores
+// nothing and shows again what the panel writes there.
 void CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord, int16_t k);

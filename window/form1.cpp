@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QValidator>
+#include <QWheelEvent>
 
 #include <array>
 #include <cmath>
@@ -186,6 +187,10 @@ void Form1::Wire() {
             [this, combo] { Dispatch(*combo, ControlEvent::Click, [this] { Combo1_Click(); }); });
 
     QScrollBar* scroll = ui_->HScroll1;
+    // A scroll bar turns its keys and wheel round by default, made for a page whose content
+    // moves against them; the time cursor goes back with Left, Down and Page Down and the
+    // wheel turned toward the user, on with their opposites.
+    scroll->setInvertedControls(false);
     scroll->installEventFilter(this);
     connect(scroll, &QScrollBar::valueChanged, this, [this, scroll] {
         Dispatch(*scroll, ControlEvent::Change, [this] { HScroll1_Change(); });
@@ -254,11 +259,24 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         break;
-    case QEvent::Wheel:
+    case QEvent::Wheel: {
         // The wheel moves only the focused control, as the keys do; elsewhere it would change
         // a value before the focus, and with it a text box's LostFocus, had moved.
         if (!HoldsFocus(*static_cast<QWidget*>(watched))) return true;
+        const auto* wheel = static_cast<const QWheelEvent*>(event);
+        const QPoint angle = wheel->angleDelta();
+        if (watched == ui_->HScroll1 && std::abs(angle.x()) > std::abs(angle.y())) {
+            // A tilt to the left (x > 0) goes back in time, as Left does: passed on as the
+            // vertical turn that does that.
+            const QPoint pixels = wheel->pixelDelta();
+            QWheelEvent turned(wheel->position(), wheel->globalPosition(), {0, -pixels.x()},
+                               {0, -angle.x()}, wheel->buttons(), wheel->modifiers(),
+                               wheel->phase(), wheel->inverted(), wheel->source());
+            QCoreApplication::sendEvent(watched, &turned);
+            return true;
+        }
         break;
+    }
     default:
         break;
     }
@@ -288,6 +306,7 @@ void Form1::Initialise() {
     ui_->Picture1->SetFillStyle(view::FillSolid);
     marks_.TipRadius = 0.4f;
     ui_->HScroll1->setMaximum(model::SampleMax);
+    ShowTime();
     RefreshPanel();
 }
 
@@ -301,9 +320,13 @@ void Form1::ComputeMotion() {
 }
 
 void Form1::RefreshPanel() {
-    ShowEditorRows(*ui_, equations_, editor_.CurCoord);
+    ShowEditorRows(*ui_, equations_, editor_.CurCoord, FocusedBox());
     ShowValues(*ui_, *tables_, playback_.CurSample);
     ShowGraphSelection();
+}
+
+void Form1::ShowTime() {
+    ui_->Label48->setText(Format00(tables_->TimeTab[playback_.CurSample]));
 }
 
 void Form1::BuildGraphData() {
@@ -417,7 +440,7 @@ void Form1::Combo1_Click() {
 void Form1::HScroll1_Change() {
     playback_.CurSample = static_cast<int16_t>(ui_->HScroll1->value());
     playback_.bResumeNext = false;
-    ui_->Label48->setText(Format00(tables_->TimeTab[playback_.CurSample]));
+    ShowTime();
     RefreshPanel();
     DrawScene();
     DrawGraphs();
@@ -435,11 +458,17 @@ void Form1::Command4_Click() {
     Recompute(playback_, *this);
 }
 
-void Form1::CommitTyping() {
-    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!box || box->window() != this || !box->objectName().startsWith(TextPrefix) ||
+QLineEdit* Form1::FocusedBox() const {
+    auto* box = qobject_cast<QLineEdit*>(focusWidget());
+    if (!box || !box->objectName().startsWith(TextPrefix) ||
         CoefficientOf(NumberOf(*box, TextPrefix)) < 0)
-        return;
+        return nullptr;
+    return box;
+}
+
+void Form1::CommitTyping() {
+    QLineEdit* box = FocusedBox();
+    if (!box) return;
     const int16_t n = NumberOf(*box, TextPrefix);
     Dispatch(*box, ControlEvent::LostFocus, [this, n] { Text_LostFocus(n); });
 }
@@ -456,6 +485,8 @@ QRect Form1::GraphArea(int g) const {
 
 void Form1::ReplaceEquations(const model::Equations& eq) {
     equations_ = eq;
+    // The whole set is replaced, so even the box the user is in shows its new value.
+    ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
     RefreshPanel();
     Recompute(playback_, *this);
 }

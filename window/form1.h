@@ -29,6 +29,7 @@
 
 class Commands;
 class QLabel;
+class QLineEdit;
 
 namespace Ui {
 class Form1;
@@ -96,7 +97,14 @@ private:
     void Initialise();
     void ComputeMotion() override;
     void DrawScene();
+    // The panel leaves the box the user is in alone: its text changes only by the user,
+    // and by leaving it.
     void RefreshPanel();
+    // The coefficient box that is the window's current control, also while a menu or another
+    // window has the keyboard for a while; null if there is none.
+    QLineEdit* FocusedBox() const;
+    // The time of CurSample beside "t: =", from start-up on in the format of every step.
+    void ShowTime();
     void BuildGraphData();
     void DrawGraphs();
     void ShowGraphSelection();

@@ -3,6 +3,7 @@
 
 #include "form1_test_support.h"
 
+#include "model/examples.h"
 #include "window/picture_box.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -151,14 +153,87 @@ const Typed TypedTexts[] = {
 INSTANTIATE_TEST_SUITE_P(Form1, TypingACoefficient, ::testing::ValuesIn(TypedTexts),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(Editing, MoreDecimalsAreStoredInFullThenAsShown) {
+TEST_F(Editing, MoreDecimalsAreStoredInFullAndKeptWhenOnlyClickedThrough) {
     Type("Text9", "1.234");
     Click("Text10");
     EXPECT_EQ(Coef(0, 8), 1.234f);
     EXPECT_EQ(Text("Text9"), QStringLiteral("1.23"));
     Click("Text9");
     Click("Text10");
-    EXPECT_EQ(Coef(0, 8), 1.23f);
+    EXPECT_EQ(Coef(0, 8), 1.234f);
+    Type("Text9", "1.23");
+    Click("Text10");
+    EXPECT_EQ(Coef(0, 8), 1.23f) << "the shown text typed again is stored";
+}
+
+// A coefficient the box shows rounded, set in x(t)'s c8 (Text9); the user clicks into the
+// box, perhaps types, and clicks out; "Přepočítej" follows.
+struct ClickedThrough {
+    const char* name;
+    float value;
+    const char* typed; // null: nothing typed
+    float stored;
+    const char* shown;
+};
+
+void PrintTo(const ClickedThrough& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LeavingTheBox : public Editing, public ::testing::WithParamInterface<ClickedThrough> {};
+
+TEST_P(LeavingTheBox, StoresOnlyWhatTheUserChanged) {
+    const ClickedThrough& c = GetParam();
+    model::Equations eq = form.equations();
+    eq.Coef[0][8] = c.value;
+    form.SetEquations(eq);
+    QStringList events;
+    QObject::connect(&form, &Form1::controlEvent, &form,
+                     [&events](const QString& control, ControlEvent event) {
+                         if (event == ControlEvent::LostFocus) events << control;
+                     });
+
+    if (c.typed)
+        Type("Text9", QString::fromUtf8(c.typed));
+    else
+        Click("Text9");
+    Click("Text10");
+    Click("Command4");
+
+    EXPECT_EQ(events, QStringList({"Text9", "Text10"})) << "every leaving is a LostFocus";
+    const float stored = Coef(0, 8);
+    EXPECT_EQ(std::memcmp(&stored, &c.stored, sizeof stored), 0)
+        << "stored " << stored << ", expected " << c.stored;
+    EXPECT_EQ(Text("Text9"), QString::fromUtf8(c.shown));
+}
+
+const ClickedThrough ClickedThroughCases[] = {
+    {"HalfOfG", -4.905f, nullptr, -4.905f, "-4.91"},
+    {"BelowTheLastDecimal", 0.004f, nullptr, 0.004f, "0.00"},
+    {"AThird", 1.0f / 3.0f, nullptr, 1.0f / 3.0f, "0.33"},
+    {"RoundsOutOfRange", 99.999f, nullptr, 99.999f, "100.00"},
+    {"NegativeZero", -0.0f, nullptr, -0.0f, "0.00"},
+    {"ShownTextTypedAgain", -4.905f, "-4.91", -4.91f, "-4.91"},
+    {"OtherTextTyped", 0.004f, "0.5", 0.5f, "0.50"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, LeavingTheBox, ::testing::ValuesIn(ClickedThroughCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The throw among the examples: its z(t) = -4.905 t^2 + 13 t shows -4.91 in Text5.
+TEST_F(Editing, ClickingThroughTheThrowsBoxKeepsHalfOfG) {
+    const model::Example* thrown = nullptr;
+    for (const model::Example& example : model::Examples())
+        if (example.equations.Coef[2][1] == -4.905f) thrown = &example;
+    ASSERT_NE(thrown, nullptr);
+    form.SetEquations(thrown->equations);
+    Click("Option7");
+    ASSERT_EQ(Text("Text5"), QStringLiteral("-4.91"));
+    Click("Text5");
+    Click("Text6");
+    Click("Command4");
+    EXPECT_EQ(Coef(2, 1), -4.905f);
+    EXPECT_TRUE(form.equations().Coef == thrown->equations.Coef);
 }
 
 TEST_F(Editing, StartsWithTheEquationOfX) {
@@ -244,20 +319,41 @@ TEST_F(Editing, FactorOffAndOnKeepsItsCoefficients) {
     EXPECT_EQ(EditorTexts().mid(10, 5), QStringList({"2.00", "0.00", "3.00", "0.00", "on"}));
 }
 
-TEST_F(Editing, LeavingABoxOfAnOffFactorStoresZeroAndLeavesItOff) {
+TEST_F(Editing, ABoxOfAnOffFactorStoresWhatIsTypedAndLeavesItOff) {
     Click("Option6");
     ASSERT_EQ(Coef(1, 2), 5.0f);
     ASSERT_EQ(Text("Text6"), QString());
     Click("Text6");
     Click("Text1");
-    EXPECT_EQ(Coef(1, 2), 0.0f);
-    EXPECT_EQ(Text("Text6"), QStringLiteral("0.00"));
+    EXPECT_EQ(Coef(1, 2), 5.0f) << "clicked in and out: nothing stored";
+    EXPECT_EQ(Text("Text6"), QString());
+
+    Type("Text6", "4");
+    Click("Text1");
+    EXPECT_EQ(Coef(1, 2), 4.0f);
+    EXPECT_EQ(Text("Text6"), QStringLiteral("4.00"));
     EXPECT_EQ(FactorOn(1, 0), model::FlagOff);
     EXPECT_FALSE(Get<QCheckBox>("Check8")->isChecked());
 
     StepCursor();
     EXPECT_EQ(Text("Text6"), QString()) << "the next refresh empties it again";
-    EXPECT_EQ(Coef(1, 2), 0.0f);
+    EXPECT_EQ(Coef(1, 2), 4.0f);
+}
+
+// A file or an example replaces the whole set: the box the user is in shows its new value
+// too, and leaving it keeps that value.
+TEST_F(Editing, EquationsFromOutsideReachTheBoxThatHasTheFocus) {
+    Click("Text9");
+    model::Equations eq = form.equations();
+    eq.Coef[0][8] = 7.0f;
+    eq.Coef[0][9] = 1.5f;
+    form.SetEquations(eq);
+    ASSERT_EQ(QApplication::focusWidget(), Get("Text9"));
+    EXPECT_EQ(Text("Text9"), QStringLiteral("7.00"));
+    EXPECT_EQ(Text("Text10"), QStringLiteral("1.50"));
+    Click("Text10");
+    EXPECT_EQ(Coef(0, 8), 7.0f);
+    EXPECT_EQ(Text("Text9"), QStringLiteral("7.00"));
 }
 
 TEST_F(Editing, EditsChangeNothingShownUntilRecompute) {
@@ -289,8 +385,8 @@ class EditingInCzech : private CzechLocale, public Editing {};
 
 TEST_F(EditingInCzech, NumbersShowWithAComma) {
     EXPECT_EQ(Text("Text9"), QStringLiteral("2,00"));
-    // The time keeps its design caption until the first cursor step.
-    EXPECT_EQ(Get<QLabel>("Label48")->text(), QStringLiteral("0.00"));
+    // The time takes the comma from start-up on, as at every cursor step.
+    EXPECT_EQ(Get<QLabel>("Label48")->text(), QStringLiteral("0,00"));
     EXPECT_EQ(Get<QLabel>("Label56")->text(), QStringLiteral("4,03"));
 
     Type("Text9", "1.234");
@@ -299,7 +395,10 @@ TEST_F(EditingInCzech, NumbersShowWithAComma) {
     EXPECT_EQ(Text("Text9"), QStringLiteral("1,23"));
     Click("Text9");
     Click("Text10");
-    EXPECT_EQ(Coef(0, 8), 1.23f) << "the shown comma reads as a decimal point";
+    EXPECT_EQ(Coef(0, 8), 1.234f) << "clicked in and out: nothing stored";
+    Type("Text9", "1,23");
+    Click("Text10");
+    EXPECT_EQ(Coef(0, 8), 1.23f) << "the comma reads as a decimal point";
 
     StepCursor();
     EXPECT_EQ(Get<QLabel>("Label48")->text(), QStringLiteral("0,05"));

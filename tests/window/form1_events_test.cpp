@@ -251,9 +251,10 @@ TEST_F(Events, DraggedThumbChangesOnlyWhenReleased) {
 }
 
 TEST_F(Events, WheelMovesOnlyTheFocusedControl) {
+    // Away from the user: on in time from sample 0.
     const auto roll = [](QWidget* w) {
         const QPointF at = QRectF(w->rect()).center();
-        QWheelEvent wheel(at, w->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent wheel(at, w->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &wheel);
     };

@@ -7,6 +7,7 @@
 
 #include "window/picture_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -413,6 +415,60 @@ const CursorMove CursorMoves[] = {
 INSTANTIATE_TEST_SUITE_P(Form1, MovingTheCursor, ::testing::ValuesIn(CursorMoves),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A key or a turn of the wheel given to the focused scroll bar at sample 100: Left and Down
+// go back in time, Right and Up on, the pages by ten samples, Home and End to the ends; the
+// wheel turned away from the user goes on, a tilt to the left back, by as many samples as
+// the desktop scrolls lines.
+struct CursorInput {
+    const char* name;
+    Qt::Key key;      // Qt::Key_unknown: a turn of the wheel
+    QPoint wheel;     // its angle
+    int by;           // samples, or wheel lines
+};
+
+void PrintTo(const CursorInput& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TimeCursorInput : public Playing, public ::testing::WithParamInterface<CursorInput> {};
+
+TEST_P(TimeCursorInput, MovesTheCursorThatWay) {
+    const CursorInput& c = GetParam();
+    bar->setFocus();
+    bar->setValue(100);
+    Forget();
+    if (c.key != Qt::Key_unknown) {
+        QTest::keyClick(bar, c.key);
+    } else {
+        const QPointF at = QRectF(bar->rect()).center();
+        QWheelEvent turn(at, bar->mapToGlobal(at), {}, c.wheel, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &turn);
+    }
+    const int to = 100 + c.by * (c.key == Qt::Key_unknown ? QApplication::wheelScrollLines() : 1);
+    EXPECT_EQ(State(), (Seen{Stop, 0, static_cast<int16_t>(to), to, TimeText(to)}));
+    EXPECT_EQ(changes, std::vector<int>{to});
+    EXPECT_EQ(PanelTexts(), PanelAt(to));
+}
+
+const CursorInput CursorInputs[] = {
+    {"Left", Qt::Key_Left, {}, -1},
+    {"Right", Qt::Key_Right, {}, 1},
+    {"Down", Qt::Key_Down, {}, -1},
+    {"Up", Qt::Key_Up, {}, 1},
+    {"PageDown", Qt::Key_PageDown, {}, -10},
+    {"PageUp", Qt::Key_PageUp, {}, 10},
+    {"Home", Qt::Key_Home, {}, -100},
+    {"End", Qt::Key_End, {}, model::SampleMax - 100},
+    {"WheelAway", Qt::Key_unknown, {0, 120}, 1},
+    {"WheelToward", Qt::Key_unknown, {0, -120}, -1},
+    {"TiltLeft", Qt::Key_unknown, {120, 0}, -1},
+    {"TiltRight", Qt::Key_unknown, {-120, 0}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, TimeCursorInput, ::testing::ValuesIn(CursorInputs),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // The thumb held during a run stays under the pointer while the loop moves the value; its
 // release is the one Change that takes the run there.
 TEST_F(Playing, ThumbHeldDuringARunMovesTheRunOnlyWhenReleased) {
@@ -510,7 +566,8 @@ TEST_F(Playing, StopDuringANestedRunPausesOnTheShownSample) {
 }
 
 // The box the user is typing into keeps the typed text over the steps and commits it when
-// the focus leaves; every other box is written from the coefficients at each step.
+// the focus leaves; every other box is written from the coefficients at each step, and the
+// box that holds the focus is left alone even before anything is typed into it.
 TEST_F(Playing, TypingDuringARunIsKeptUntilTheFocusLeaves) {
     auto* typed = Get<QLineEdit>("Text9");        // c8 of x, 2.00
     auto* written = Get<QLineEdit>("Text8");      // c7 of x, 2.00
@@ -533,11 +590,68 @@ TEST_F(Playing, TypingDuringARunIsKeptUntilTheFocusLeaves) {
     const auto before = form.tables()->PosTab;
     Click("Command1");
 
-    EXPECT_EQ(seen, QStringList({"3,5", "2.00", "3,5", "3.50", "0.00"}));
+    EXPECT_EQ(seen, QStringList({"3,5", "2.00", "3,5", "3.50", "stale"}));
     EXPECT_EQ(form.equations().Coef[0][8], 3.5f);
     EXPECT_EQ(typed->text(), QStringLiteral("3.50"));
     EXPECT_TRUE(form.tables()->PosTab == before) << "nothing recomputed";
     EXPECT_EQ(State(), IdleAtEnd);
+    Click("Text9");
+    EXPECT_EQ(focusedOnly->text(), QStringLiteral("0.00")) << "leaving the box shows c9 again";
+    EXPECT_EQ(form.equations().Coef[0][9], 0.0f);
 }
+
+// What the user does in Text8 (c7 of x, 2.00) during a run: the steps between the click and
+// the keys must keep the box's text, selection and caret, so the keys act as on a box at rest.
+struct InTheBox {
+    const char* name;
+    std::function<void(QLineEdit&)> before; // right after the click that gives it the focus
+    const char* keys;                      // some steps later
+    const char* whileFocused;
+    float stored;
+    const char* shown; // after leaving it
+};
+
+void PrintTo(const InTheBox& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FocusedDuringARun : public Playing, public ::testing::WithParamInterface<InTheBox> {};
+
+TEST_P(FocusedDuringARun, KeepsWhatTheUserSelectedAndTyped) {
+    const InTheBox& c = GetParam();
+    auto* box = Get<QLineEdit>("Text8");
+    QString typed;
+    QString selected;
+    AtStep(11, [&] {
+        Click("Text8");
+        c.before(*box);
+        selected = box->selectedText();
+    });
+    AtStep(29, [&] {
+        EXPECT_EQ(box->selectedText(), selected) << "the selection lasts over 18 steps";
+        QTest::keyClicks(box, c.keys);
+        typed = box->text();
+    });
+    AtStep(40, [&] { Click("Text10"); });
+    Click("Command1");
+
+    EXPECT_EQ(typed, QString::fromUtf8(c.whileFocused));
+    EXPECT_EQ(form.equations().Coef[0][7], c.stored);
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(State(), IdleAtEnd);
+}
+
+const InTheBox InTheBoxCases[] = {
+    {"SelectAllThenType",
+     [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier); }, "3", "3", 3.0f,
+     "3.00"},
+    {"CaretAtTheStartThenType", [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_Home); }, "1",
+     "12.00", 12.0f, "12.00"},
+    {"SelectTheDecimalsThenType",
+     [](QLineEdit& b) { b.setSelection(2, 2); }, "5", "2.5", 2.5f, "2.50"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, FocusedDuringARun, ::testing::ValuesIn(InTheBoxCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -402,8 +402,11 @@ protected:
             Note(QStringLiteral("  popup left open: closed"));
             popup->close();
         }
-        // The offscreen platform gives the window no activation back when a popup closes,
-        // where a desktop does.
+        Activate();
+    }
+    // The offscreen platform gives the window no activation back when a popup closes, also
+    // some steps later, and a click does not activate it, where on a desktop it does.
+    void Activate() {
         if (!form.isActiveWindow()) {
             form.activateWindow();
             Form1::DoEvents();
@@ -446,6 +449,7 @@ protected:
     void Act() {
         ++actionsDone;
         stepsAlone = 0;
+        Activate();
         if (held) {
             ActWhileHeld();
         } else {
@@ -849,7 +853,9 @@ protected:
         for (std::size_t i = 0; i < std::size(CoefficientBoxes); ++i) {
             const CoefficientBox& c = CoefficientBoxes[i];
             const QLineEdit* box = boxes[i];
-            if (box->hasFocus() && box->isModified()) continue; // being typed
+            // Being typed: the window's current control keeps its text also while the window
+            // is inactive.
+            if (form.focusWidget() == box && box->isModified()) continue;
             const QString value = Format00(eq.Coef[coord][c.coefficient]);
             const bool on = eq.bFactorOn[coord][c.factor] != 0;
             // A box of a switched-off factor is empty, or shows what leaving it stored.
