@@ -4,6 +4,7 @@
 #include "form1_test_support.h"
 
 #include "model/examples.h"
+#include "window/commands.h"
 #include "window/picture_box.h"
 
 #include <QApplication>
@@ -186,7 +187,7 @@ TEST_P(LeavingTheBox, StoresOnlyWhatTheUserChanged) {
     const ClickedThrough& c = GetParam();
     model::Equations eq = form.equations();
     eq.Coef[0][8] = c.value;
-    form.SetEquations(eq);
+    form.commands().host().ReplaceEquations(eq);
     QStringList events;
     QObject::connect(&form, &Form1::controlEvent, &form,
                      [&events](const QString& control, ControlEvent event) {
@@ -226,7 +227,7 @@ TEST_F(Editing, ClickingThroughTheThrowsBoxKeepsHalfOfG) {
     for (const model::Example& example : model::Examples())
         if (example.equations.Coef[2][1] == -4.905f) thrown = &example;
     ASSERT_NE(thrown, nullptr);
-    form.SetEquations(thrown->equations);
+    form.commands().host().ReplaceEquations(thrown->equations);
     Click("Option7");
     ASSERT_EQ(Text("Text5"), QStringLiteral("-4.91"));
     Click("Text5");
@@ -347,7 +348,7 @@ TEST_F(Editing, EquationsFromOutsideReachTheBoxThatHasTheFocus) {
     model::Equations eq = form.equations();
     eq.Coef[0][8] = 7.0f;
     eq.Coef[0][9] = 1.5f;
-    form.SetEquations(eq);
+    form.commands().host().ReplaceEquations(eq);
     ASSERT_EQ(QApplication::focusWidget(), Get("Text9"));
     EXPECT_EQ(Text("Text9"), QStringLiteral("7.00"));
     EXPECT_EQ(Text("Text10"), QStringLiteral("1.50"));
