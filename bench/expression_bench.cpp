@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Free-form equations: reading a text into its node pool, and the full recompute with all
 // three coordinates given as expressions.
 #include "model/expression.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Watches the window for the end of its first complete frame, for the probes that start the
 // program in a fresh process.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building the graph series and drawing both graphs for the default helix, on recording
 // surfaces of the graphs' size: the graph share of every recomputation and of every step of
 // the time cursor.

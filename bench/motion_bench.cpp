@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The full numeric recompute: 401 samples with their frames and osculating arcs.
 #include "model/motion.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One frame of a spatial-view-like drawing on a picture box of Picture1's size: the hot path
 // of every redraw and every playback step. Run with QT_SCALE_FACTOR=2 for a dense screen.
 // The scene-step cases split the frame as the scene does: a base of about 410 primitives

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak resident memory of a fresh process that starts the window and plays the whole motion
 // once with every display option on, and the time of that playback with no waits between
 // steps: playback_memory_probe, launched afresh for every run.

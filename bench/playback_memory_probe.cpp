@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program as main does, waits for the window's first frame, switches every display
 // option on and plays the whole motion once with a clock that never waits: the subject of
 // playback_memory_bench. Writes the run's duration in seconds to stdout; ends with a failure

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a probe program in a fresh process, for the benchmarks that measure a whole start of
 // the window: its wall time, its output and its peak resident memory.
 

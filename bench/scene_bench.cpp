@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spatial view's redraws as the user meets them: a scene from scratch, a cursor step's
 // scene, both graphs at a cursor step, and on the real window one drag step, one cursor step and
 // one "Přepočítej", each to a finished frame. Run with QT_SCALE_FACTOR=2 for a dense screen.

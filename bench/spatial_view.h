@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The spatial view of the default helix on a picture box, set up as the window sets up
 // Picture1, with every display option on.

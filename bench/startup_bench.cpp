@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From process start to the first complete frame of the window, offscreen: wall time and
 // peak resident memory of startup_probe, launched afresh for every run.
 

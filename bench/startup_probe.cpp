@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program as main does and ends as soon as the window's first frame is complete:
 // the subject of startup_bench.
 

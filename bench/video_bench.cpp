@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exporting the whole motion as a video: 401 frames of the spatial view at 813 × 546 with
 // every display option on, drawn on a picture box as playback draws them and encoded to MP4
 // and to GIF; and the drawing alone, the part of that time which is not the encoder's.

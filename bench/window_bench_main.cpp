@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of a benchmark that draws as the program does: the program's application set-up,
 // on Qt's offscreen platform unless another is named.
 

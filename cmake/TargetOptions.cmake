@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Pohybovnik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Warnings and floating-point rules for every target of the project. Contraction into
 # fused multiply-adds is off so that every stored single comes out the same on any
 # compiler and processor.

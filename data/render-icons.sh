@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pohybovnik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the PNG sizes of the icon from its SVG; run after changing the SVG and commit
 # the PNGs with it. The build does not need an SVG renderer this way, nor does the program
 # at run time (Qt reads SVG icons only through an extra plugin).

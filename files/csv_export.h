@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sampled motion as a table for a spreadsheet, written from the window and by
 // `pohybovnik --csv OUT.csv [FILE.pohyb]` without one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Equation files (.pohyb): the coefficients and factor switches of all three coordinates as
 // JSON, {"format": "pohybovnik-equations", "version": 1, "x": {"coefficients": [c0..c13],

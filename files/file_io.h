@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Files as the program reads and writes them (Qt Core only). Names are kept byte for byte as
 // the system has them, so a name that is not UTF-8 still means its own file; Qt's QString

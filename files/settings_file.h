@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's settings file (Qt Core only), looked at before Qt reads it: Qt reads a settings
 // file whole as soon as a QSettings is made for it, so a huge or foreign file in its place

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Equation files: whatever a file holds, the reader either takes whole equations that the
 // writer gives back bit for bit, or refuses the file with a message that names it; whatever
 // singles the equations hold, the writer's file reads back as they were; and numbers within

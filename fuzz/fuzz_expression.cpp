@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Free-form equations: any text either is refused with a message and a place inside the
 // text, or is an expression whose values are finite wherever it has them, at one time or
 // at many times at once alike, and whose motion leaves nothing unusable outside the samples

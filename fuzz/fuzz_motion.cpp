@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The motion from any equations the editor accepts, the scene at any view the mouse can reach
 // and both graphs: no sample may carry a value that does not fit a single unless it is
 // marked, and nothing drawn may lie at infinity.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed numbers: the input as a text the user could type into a coefficient box, and floats
 // and doubles made from its bytes as the panel and the read-out show them.
 

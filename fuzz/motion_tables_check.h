@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What must hold for the motion tables after any run of ComputeMotion: every sample finite,
 // or marked in bOutOfRangeTab with its frame cleared; arcs finite where the radius is positive.

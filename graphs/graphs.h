@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two time graphs: which quantity sits on which axis, the series built from the motion
 // tables, their scales, and the drawing of both graphs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writes a run of pictures as an MP4 video (H.264) or an animated GIF, through FFmpeg's
 // libraries.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ρ·cos θ and ρ·sin θ at the angles of an osculating arc, rounded to single exactly as from
 // the library's cosine and sine, with a library call for only a few angles of each arc.

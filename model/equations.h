@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The coordinate equations: each coordinate is P(t)·S(t)·C(t)·E(t), a cubic, a sine and a
 // cosine of quadratic phases and an exponential, each factor switched on or off.

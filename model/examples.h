@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ready-made equations of the classic motions of school physics, for a teacher to pick from a
 // menu instead of typing forty-two coefficients.

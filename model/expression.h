@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Free-form coordinate equations: a text in t read into a pool of nodes that is evaluated
 // with its first and second derivative carried alongside the value (forward-mode automatic

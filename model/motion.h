@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sampled motion: 401 instants over the equations' span (0 to 20 s unless set otherwise)
 // with position, velocity, acceleration, the moving frame and the osculating circle of each.

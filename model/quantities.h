@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The quantities of the sampled motion, one row each: the graph chooser's entry, a graph
 // axis's title, the column of the exported table, and how the value is read at a sample.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Numbers as the user types them and as the window shows them; no Qt, so that every rule can
 // be tested alone. Every function here takes any input, never throws and never reads past

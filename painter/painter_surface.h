@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing a view::Surface with any QPainter: a widget's picture, a video frame, a PDF or SVG
 // page, a printer. Vector devices get lines, ellipses and text, never a picture of them.

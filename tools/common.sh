@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Pohybovnik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by ./run and ./test: installs what is missing and builds. Sourced, not run.
 set -euo pipefail
 

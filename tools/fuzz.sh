@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pohybovnik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets with clang 14 and runs each one on its corpus in fuzz/corpus
 # for a bounded time: tools/fuzz.sh [seconds per target, default 20]. Fails when any target
 # finds a crash, a broken invariant or a slow input. New inputs go to a temporary folder, so

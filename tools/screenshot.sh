@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pohybovnik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes docs/screenshot.png for the README: builds if needed, opens the window on a virtual
 # screen, switches on a few vectors and the osculating circle, moves the time cursor a little
 # and saves the window's inner area.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pohybovnik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs clang-tidy with the checks of .clang-tidy over the project's own sources and fails on
 # any finding.
 #

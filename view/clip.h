@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Clipping in double precision before anything reaches a painter: a zoomed view easily puts
 // points a great many pixels away, and rasterisers crawl over such lines or drop them.

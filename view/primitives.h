@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The five routines that draw on the spatial view in world coordinates. Each sets every pen
 // property it uses; the only state carried from one call to the next is the surface's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A surface that draws nothing and records every primitive with the pen it was drawn with,
 // so that tests can check drawing code call by call. It keeps the coordinate system and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing surface that the scene and the graphs draw on: a user coordinate system, a
 // pen, a current position and four primitives. The surface keeps the state and the rules

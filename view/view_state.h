@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The spatial view's parallel projection and its mouse navigation: the state a drag works
 // from and the rules that turn, zoom and shift it.

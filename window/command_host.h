@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the commands around the window reach in it. The window implements this; the commands
 // know nothing else of it, so that they can be built and tested on their own terms and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program offers around its window: equation files, examples, data export,
 // pictures and help, reached by a context menu and by shortcuts. None of it changes a

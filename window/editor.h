@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The equation editor and the panel of instantaneous values: what RefreshPanel writes and
 // what leaving a coefficient box stores.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the controls of the window stand for, one table for each kind of control, read alike
 // by the window, the editor and the help.

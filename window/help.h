@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Help on the window: tooltips, names and descriptions for screen readers, and the help
 // window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture box: a white drawing surface that keeps what was drawn on it and reports the
 // mouse in its own user units.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The time cursor and playback: the sample that the view, the graphs and the panel show,
 // and the loop that steps it inside the click handler that started it.

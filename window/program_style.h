@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The look the window is laid out for: the Fusion style with its own light palette, whatever
 // the desktop prefers, so that the fixed places and font sizes hold everywhere. Indicators

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a shell user runs it: where its output lands ("-", /dev/stdout, a
 // descriptor, a device, a named pipe, the very file it reads), names that are not UTF-8, a
 // file named like an option after "--", files it must not or cannot read, and a disk that

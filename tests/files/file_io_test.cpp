@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one writer of every file: what a replaced file keeps.
 
 #include "files/file_io.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared by the tests of files the program reads and writes: runs of a program as a shell
 // user starts it, faults of the system made on purpose, and files named byte for byte.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Pohybovnik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into an empty prefix and checks that a desktop finds everything the
 # entries name: the program, its menu entry, software-centre entry, icons and file type;
 # and that its manual pages, copyright and changelog are there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The motion in double precision from the closed-form derivatives of each factor, up to the
 // third (the jerk), combined by Leibniz's rule. It shares no code and no rounding order with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The motion with free-form coordinates and a sampled span of the user's choice.
 #include "equation_cases.h"
 #include "table_cells.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A plain, unoptimised evaluation of the equations and the sampled motion, written step by
 // step in the documented order of operations and points of rounding. The tests hold the

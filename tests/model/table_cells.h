@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Walks the cells of one sample across the motion tables, two table sets side by side, so
 // a test can compare them bit for bit and name the first cells that differ.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painter surfaces on images, pages and a device that records what reaches it, with Qt GUI
 // alone: no widget exists in this program.
 

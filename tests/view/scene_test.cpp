@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing primitives and the scene, checked as the sequence of lines, circles and texts
 // that they leave on a recording surface of Picture1's size.
 

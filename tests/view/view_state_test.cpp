@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spatial view's start-up, projection, presets, mouse navigation and widening, worked
 // on a recording surface of Picture1's size.
 

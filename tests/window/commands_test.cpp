@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands around the window: its context menu, its shortcuts, equation files, examples,
 // data export, pictures and help, driven with real mouse and key events where the wiring
 // matters. The file dialogs and messages are answered by the test.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The equation editor and the values panel as the user works them: typing into a coefficient
 // box, leaving it by a click elsewhere, switching coordinates and factors.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When the controls raise their events and in which order, driven by mouse and keyboard as
 // the user drives them.
 

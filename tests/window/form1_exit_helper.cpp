@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program's window as main does, then ends it from inside a handler that keeps
 // running pending events: "konec" and "close" from a loop that runs them the way playback
 // does, "start-konec" and "start-close" from inside a real playback begun by "Start", a few

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Konec" and closing the window end the program at once with code 0, also from inside a
 // handler that is running pending events, from inside a playback, while a message, a file
 // dialog or the help window opened during a playback is open, and in the middle of a drag.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every caption is whole in its box at 96 dpi with the window's fonts and style, and so are
 // the widest numbers that the coefficient boxes and value labels show.
 

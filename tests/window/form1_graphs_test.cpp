@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two time graphs driven through the window: the option buttons and the quantity chooser,
 // the labels and scales they give, the drawing that follows the time cursor and the
 // read-out under the mouse pointer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's controls as laid out: names, kinds, captions, places, alignment, colours and
 // the state at start, checked against the live window.
 

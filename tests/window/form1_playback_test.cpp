@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playback as the user drives it with the window's buttons and scroll bar. Every step waits
 // for the display through a clock that only pretends to wait: it processes the pending events
 // as a real wait does, jumps to the time asked for, and can act at a chosen step the way the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random user on the loaded window: clicks, drags, keys, typing, chooser picks and
 // scroll-bar moves, at rest and nested inside playback, with the window's invariants checked
 // after every action and at every playback step. Playback runs on a clock that never waits;

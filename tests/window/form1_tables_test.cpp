@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's tables against the window itself: every numbered control in its table once,
 // under the number its name carries, and every value row captioned with its quantity.
 

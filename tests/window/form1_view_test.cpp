@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spatial view driven through the window as the user drives it: drags with the three
 // buttons, the presets, the double-click and the display check boxes.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves one thing from a freshly started window through its commands: "equations", "data",
 // "view", "graph" or "window", to the path given. Ends with 0 when saved and 1 when the save
 // was refused, after the message the window would show, on stderr. The test that starts it
