@@ -17,6 +17,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <QValidator>
 #include <QWheelEvent>
@@ -106,6 +108,12 @@ public:
 private:
     QElapsedTimer timer_;
 };
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+}
+
+const QString SpeedKey = QStringLiteral("playback/speed");
 
 std::optional<view::Preset> PresetOf(int16_t option) {
     switch (option) {
@@ -235,6 +243,12 @@ void Form1::Wire() {
     connect(view, &PictureBox::DblClick, this, [this, view] {
         Dispatch(*view, ControlEvent::DblClick, [this] { Picture1_DblClick(); });
     });
+
+    for (const SpeedChoice& choice : PlaybackSpeeds()) {
+        const PlaybackSpeed speed = choice.speed;
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)), this);
+        connect(key, &QShortcut::activated, this, [this, speed] { SetPlaybackSpeed(speed); });
+    }
 }
 
 template <typename Handler>
@@ -295,6 +309,7 @@ void Form1::Initialise() {
     tables_ = model::AllocateMotionTables();
     view::SetStartFlags(flags_);
     playback_ = Playback{0, model::FlagOff};
+    playback_.Speed = SpeedFromSetting(Settings().value(SpeedKey).toString());
     graphs::SetStartChoices(graphs_);
     model::SetDefaultEquations(equations_);
     view::SetStartView(view_);
@@ -390,7 +405,13 @@ void Form1::SetScrollValue(int16_t value) {
 
 void Form1::ShowStep() {
     const QScreen* screen = ui_->Picture1->screen();
-    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0);
+    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0,
+                    SampleInterval(playback_.Speed));
+}
+
+void Form1::SetPlaybackSpeed(PlaybackSpeed speed) {
+    playback_.Speed = speed;
+    Settings().setValue(SpeedKey, QString::fromLatin1(SpeedChoiceOf(speed).setting));
 }
 
 void Form1::Text_LostFocus(int16_t index) {

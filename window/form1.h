@@ -83,9 +83,13 @@ public:
     static bool bTestujCislo(const QString& S);
     static void CarTec(const QString& st, double& cis);
 
-    // Playback keeps each step on screen for one refresh of the display by this clock; the
-    // window's own waits for real time. Not owned; null restores the window's own.
+    // Playback keeps each step on screen by this clock; the window's own waits for real
+    // time. Not owned; null restores the window's own.
     void SetPlaybackClock(PlaybackClock* clock);
+
+    // Takes effect at the next step, also during a run, and is remembered for the next
+    // start of the program. Ctrl+1 to Ctrl+5 pick the speeds from the slowest.
+    void SetPlaybackSpeed(PlaybackSpeed speed);
 
 signals:
     // Raised before the handler of the event runs; control is the control's objectName.

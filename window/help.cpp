@@ -3,6 +3,7 @@
 #include "view/palette16.h"
 #include "view/scene_colours.h"
 #include "window/form1_tables.h"
+#include "window/playback.h"
 
 #include "ui_form1.h"
 
@@ -332,6 +333,11 @@ QString HelpText() {
     for (const Colour& c : colours)
         list += QStringLiteral("<li>%1 %2</li>")
                     .arg(Swatch(view::SceneColour.*c.drawn), QString::fromUtf8(c.what));
+    QString speeds;
+    for (const SpeedChoice& choice : PlaybackSpeeds())
+        speeds += QStringLiteral("<tr><td><b>Ctrl+%1</b></td><td>Rychlost přehrávání %2</td></tr>")
+                      .arg(choice.digit)
+                      .arg(QString::fromUtf8(choice.caption));
 
     return QString::fromUtf8(
                "<h3>Myš v prostorovém pohledu</h3>"
@@ -345,7 +351,8 @@ QString HelpText() {
                "<h3>Barvy vektorů</h3><ul>%1</ul>"
                "<h3>Čas</h3>"
                "<ul>"
-               "<li><b>Start</b> přehraje pohyb od 0 s do 20 s.</li>"
+               "<li><b>Start</b> přehraje pohyb od 0 s do 20 s, nejprve ve skutečném čase: "
+               "sekunda pohybu trvá sekundu. Zvolenou rychlost si program pamatuje.</li>"
                "<li><b>Stop</b> přehrávání zastaví, <b>Pokračuj</b> je obnoví od zastaveného "
                "okamžiku.</li>"
                "<li><b>Přepočítej</b> spočítá pohyb znovu z upravených rovnic a vrátí čas "
@@ -359,6 +366,7 @@ QString HelpText() {
                "<tr><td><b>Ctrl+S</b></td><td>Uložit rovnice…</td></tr>"
                "<tr><td><b>Ctrl+E</b></td><td>Exportovat data (CSV)…</td></tr>"
                "<tr><td><b>F1</b></td><td>Nápověda</td></tr>"
+               "%2"
                "</table>"
                "<p>Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře "
                "nabídku.</p>"
@@ -372,7 +380,7 @@ QString HelpText() {
                "<li>Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.</li>"
                "<li>Pohyb se změní až po stisknutí <b>Přepočítej</b>.</li>"
                "</ul>")
-        .arg(list);
+        .arg(list, speeds);
 }
 
 QDialog* MakeHelp(QWidget* parent) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -79,6 +80,8 @@ public:
         LoadedForm::SetUp();
         if (HasFatalFailure()) return;
         form.SetPlaybackClock(&clock);
+        // One step per refresh unless a test picks another speed.
+        form.SetPlaybackSpeed(PlaybackSpeed::Screen);
         bar = Get<QScrollBar>("HScroll1");
         clock.onStep = [this] { RecordStep(); };
         QObject::connect(&form, &Form1::controlEvent, &form,
@@ -173,6 +176,197 @@ TEST_F(Playing, FullRunShowsEverySampleOnceForOneRefreshEach) {
     EXPECT_EQ(State(), IdleAtEnd);
     EXPECT_EQ(PanelTexts(), PanelAt(model::SampleMax));
 }
+
+// ---- Speeds -----------------------------------------------------------------------------
+
+struct SpeedCase {
+    const char* name;
+    PlaybackSpeed speed;
+    double perSample; // seconds on screen, at the offscreen display's 60 Hz
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AtSpeed : public Playing, public ::testing::WithParamInterface<SpeedCase> {};
+
+// Sample k comes on screen k intervals after the start: in real time the time shown goes on
+// one second per second, and no speed leaves out or repeats a sample.
+TEST_P(AtSpeed, FullRunShowsEverySampleOnceOnTime) {
+    const SpeedCase& c = GetParam();
+    form.SetPlaybackSpeed(c.speed);
+    Click("Command1");
+
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, model::SampleMax)));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    ASSERT_EQ(clock.targets.size(), model::SampleMax + 1u);
+    for (std::size_t k = 0; k < clock.targets.size(); ++k)
+        ASSERT_NEAR(clock.targets[k], static_cast<double>(k) * c.perSample, 1e-5) << "sample " << k;
+    EXPECT_NEAR(clock.now, model::SampleMax * c.perSample, 1e-5) << "the run's length";
+    EXPECT_EQ(State(), IdleAtEnd);
+}
+
+const SpeedCase SpeedCases[] = {
+    {"Quarter", PlaybackSpeed::Quarter, 0.2},   // 80 s
+    {"Half", PlaybackSpeed::Half, 0.1},         // 40 s
+    {"RealTime", PlaybackSpeed::RealTime, 0.05}, // 20 s
+    {"Double", PlaybackSpeed::Double, 0.025},   // 10 s
+    {"Screen", PlaybackSpeed::Screen, 1.0 / 60.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, AtSpeed, ::testing::ValuesIn(SpeedCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The speed at start-up: the remembered one, or real time.
+struct Remembered {
+    const char* name;
+    const char* setting; // null: none
+    PlaybackSpeed speed;
+};
+
+void PrintTo(const Remembered& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class StartingSpeed : public ::testing::TestWithParam<Remembered> {
+protected:
+    OwnSettings settings;
+};
+
+TEST_P(StartingSpeed, IsTheRememberedOneOrRealTime) {
+    const Remembered& r = GetParam();
+    if (r.setting)
+        QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"))
+            .setValue(QStringLiteral("playback/speed"), QString::fromLatin1(r.setting));
+    Form1 form;
+    form.Load();
+    EXPECT_EQ(form.playback().Speed, r.speed);
+}
+
+const Remembered RememberedSpeeds[] = {
+    {"None", nullptr, PlaybackSpeed::RealTime},
+    {"Half", "0.5", PlaybackSpeed::Half},
+    {"Screen", "screen", PlaybackSpeed::Screen},
+    {"Unknown", "3", PlaybackSpeed::RealTime},
+    {"Empty", "", PlaybackSpeed::RealTime},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, StartingSpeed, ::testing::ValuesIn(RememberedSpeeds),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A speed picked by its key during a run holds from the step after the one on screen.
+TEST_F(Playing, SpeedPickedDuringARunHoldsFromTheNextStep) {
+    form.SetPlaybackSpeed(PlaybackSpeed::RealTime);
+    AtStep(101, [this] { QTest::keyClick(Get("Picture1"), Qt::Key_2, Qt::ControlModifier); });
+    Click("Command1");
+
+    EXPECT_EQ(form.playback().Speed, PlaybackSpeed::Half);
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, model::SampleMax)));
+    ASSERT_EQ(clock.targets.size(), model::SampleMax + 1u);
+    for (std::size_t i = 1; i < clock.targets.size(); ++i)
+        ASSERT_NEAR(clock.targets[i] - clock.targets[i - 1], i <= 100 ? 0.05 : 0.1, 1e-6)
+            << "step " << i + 1;
+    EXPECT_NEAR(clock.now, 100 * 0.05 + 300 * 0.1, 1e-5);
+}
+
+// The pacer alone, on displays of other rates: a speed faster than one sample per refresh
+// runs at one per refresh.
+struct PacedRun {
+    const char* name;
+    double refreshRate;
+    PlaybackSpeed speed;
+    double perSample;
+};
+
+void PrintTo(const PacedRun& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class Pacing : public ::testing::TestWithParam<PacedRun> {};
+
+TEST_P(Pacing, EverySampleForItsIntervalAndAtLeastOneRefresh) {
+    const PacedRun& r = GetParam();
+    StepClock clock;
+    FramePacer pacer;
+    for (int k = 0; k <= model::SampleMax; ++k)
+        pacer.ShowStep(clock, r.refreshRate, SampleInterval(r.speed));
+    ASSERT_EQ(clock.targets.size(), model::SampleMax + 1u);
+    for (std::size_t k = 0; k < clock.targets.size(); ++k)
+        ASSERT_NEAR(clock.targets[k], static_cast<double>(k) * r.perSample, 1e-5) << "sample " << k;
+}
+
+const PacedRun PacedRuns[] = {
+    {"DoubleAt30Hz", 30.0, PlaybackSpeed::Double, 1.0 / 30.0},
+    {"DoubleAt60Hz", 60.0, PlaybackSpeed::Double, 0.025},
+    {"RealTimeAt30Hz", 30.0, PlaybackSpeed::RealTime, 0.05},
+    {"RealTimeAt10Hz", 10.0, PlaybackSpeed::RealTime, 0.1},
+    {"ScreenAt144Hz", 144.0, PlaybackSpeed::Screen, 1.0 / 144.0},
+    {"ScreenWithoutARate", 0.0, PlaybackSpeed::Screen, 1.0 / 60.0},
+    {"QuarterAt144Hz", 144.0, PlaybackSpeed::Quarter, 0.2},
+};
+
+INSTANTIATE_TEST_SUITE_P(FramePacer, Pacing, ::testing::ValuesIn(PacedRuns),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Waits that end a little late, as a real timer's do, do not add up over a run.
+TEST(FramePacer, WaitsThatEndALittleLateDoNotAddUp) {
+    class LateClock : public StepClock {
+    public:
+        void WaitUntil(double t) override {
+            StepClock::WaitUntil(t);
+            now += 0.004;
+        }
+    };
+    LateClock clock;
+    FramePacer pacer;
+    for (int k = 0; k <= model::SampleMax; ++k)
+        pacer.ShowStep(clock, 60.0, SampleInterval(PlaybackSpeed::RealTime));
+    EXPECT_NEAR(clock.targets.back(), 20.0, 1e-5);
+}
+
+// A speed is picked by Ctrl and its digit, even while typing, and the next start of the
+// program begins with it.
+struct SpeedKey {
+    const char* name;
+    Qt::Key key;
+    PlaybackSpeed speed;
+    const char* remembered;
+};
+
+void PrintTo(const SpeedKey& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class PickingASpeed : public LoadedForm, public ::testing::WithParamInterface<SpeedKey> {};
+
+TEST_P(PickingASpeed, ByItsKeyIsRememberedForTheNextStart) {
+    const SpeedKey& k = GetParam();
+    ASSERT_EQ(form.playback().Speed, PlaybackSpeed::RealTime) << "no setting yet";
+    QTest::mouseClick(Get("Text9"), Qt::LeftButton);
+    QTest::keyClick(Get("Text9"), k.key, Qt::ControlModifier);
+    EXPECT_EQ(form.playback().Speed, k.speed);
+    EXPECT_EQ(Get<QLineEdit>("Text9")->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"))
+                  .value(QStringLiteral("playback/speed"))
+                  .toString(),
+              QString::fromLatin1(k.remembered));
+
+    Form1 later;
+    later.Load();
+    EXPECT_EQ(later.playback().Speed, k.speed);
+}
+
+const SpeedKey SpeedKeys[] = {
+    {"Quarter", Qt::Key_1, PlaybackSpeed::Quarter, "0.25"},
+    {"Half", Qt::Key_2, PlaybackSpeed::Half, "0.5"},
+    {"RealTime", Qt::Key_3, PlaybackSpeed::RealTime, "1"},
+    {"Double", Qt::Key_4, PlaybackSpeed::Double, "2"},
+    {"Screen", Qt::Key_5, PlaybackSpeed::Screen, "screen"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, PickingASpeed, ::testing::ValuesIn(SpeedKeys),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A step held up inside its wait stays on screen that much longer; the next one still
 // gets a full refresh.

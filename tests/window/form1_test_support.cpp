@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -25,6 +26,11 @@ public:
     ::testing::AddGlobalTestEnvironment(new ProgramStyleEnvironment);
 
 } // namespace
+
+OwnSettings::OwnSettings() {
+    EXPECT_TRUE(dir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+}
 
 void LoadedForm::SetUp() {
     form.Load();
