@@ -23,6 +23,7 @@
 #include <QValidator>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -246,9 +247,31 @@ void Form1::Wire() {
 
     for (const SpeedChoice& choice : PlaybackSpeeds()) {
         const PlaybackSpeed speed = choice.speed;
-        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)), this);
-        connect(key, &QShortcut::activated, this, [this, speed] { SetPlaybackSpeed(speed); });
+        AddKey(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)),
+               [this, speed] { SetPlaybackSpeed(speed); });
     }
+    // A text box, the chooser's edit field included, takes these keys as typing; everywhere
+    // else they drive the time as the buttons and the scroll bar do.
+    AddKey(QKeySequence(Qt::Key_Space), [this] { PlayStopOrContinue(); })->setAutoRepeat(false);
+    AddKey(QKeySequence(Qt::Key_Left), [this] { MoveCursorTo(ui_->HScroll1->value() - 1); });
+    AddKey(QKeySequence(Qt::Key_Right), [this] { MoveCursorTo(ui_->HScroll1->value() + 1); });
+    AddKey(QKeySequence(Qt::Key_Home), [this] { MoveCursorTo(0); });
+    AddKey(QKeySequence(Qt::Key_End), [this] { MoveCursorTo(model::SampleMax); });
+}
+
+template <typename Action> QShortcut* Form1::AddKey(const QKeySequence& keys, Action action) {
+    auto* key = new QShortcut(keys, this);
+    connect(key, &QShortcut::activated, this, action);
+    return key;
+}
+
+void Form1::PlayStopOrContinue() {
+    const bool idle = !playback_.bRunning && StopCaption() == CaptionStop;
+    (idle ? ui_->Command1 : ui_->Command2)->click();
+}
+
+void Form1::MoveCursorTo(int sample) {
+    SetScrollBarValue(*ui_->HScroll1, std::clamp(sample, 0, int{model::SampleMax}));
 }
 
 template <typename Handler>

@@ -26,8 +26,10 @@
 #include <memory>
 
 class Commands;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QShortcut;
 
 namespace Ui {
 class Form1;
@@ -101,6 +103,11 @@ protected:
 
 private:
     void Wire();
+    template <typename Action> QShortcut* AddKey(const QKeySequence& keys, Action action);
+    // Space: what the button that fits the playback state would do on a click.
+    void PlayStopOrContinue();
+    // The time cursor moved as by the scroll bar, kept within the samples.
+    void MoveCursorTo(int sample);
     template <typename Handler>
     void Dispatch(const QObject& control, ControlEvent event, Handler handler);
 

@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -661,6 +663,146 @@ const CursorInput CursorInputs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Form1, TimeCursorInput, ::testing::ValuesIn(CursorInputs),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// ---- Keys outside the text boxes ----------------------------------------------------------
+
+// Where the focus is when the user reaches for a key: anywhere but in a text box.
+struct FocusPlace {
+    const char* name;
+    const char* control; // given the focus as a click or the Tab key would
+};
+
+void PrintTo(const FocusPlace& f, std::ostream* out) {
+    *out << f.name;
+}
+
+class SpaceKey : public Playing, public ::testing::WithParamInterface<FocusPlace> {
+public:
+    void PressSpace() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
+};
+
+// Space starts a run from idle, stops it while it runs and continues it when paused, as the
+// buttons would; the control with the focus does nothing of its own.
+TEST_P(SpaceKey, PlaysStopsAndContinuesAsTheButtonsWould) {
+    QWidget* place = Get(QString::fromLatin1(GetParam().control));
+    place->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), place);
+    const QStringList before{Get<QCheckBox>("Check5")->isChecked() ? "on" : "off",
+                             Get<QRadioButton>("Option1")->isChecked() ? "on" : "off"};
+
+    AtStep(11, [this] { PressSpace(); });
+    PressSpace();
+    EXPECT_EQ(State(), (Seen{Continue, 0, 10, 10, QStringLiteral("0.50")}));
+    PressSpace();
+
+    EXPECT_EQ(clicks, QStringList({"Command1", "Command2", "Command2"}));
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, model::SampleMax)));
+    EXPECT_EQ(State(), PausedAtEnd);
+    EXPECT_EQ(QApplication::focusWidget(), place);
+    EXPECT_EQ((QStringList{Get<QCheckBox>("Check5")->isChecked() ? "on" : "off",
+                           Get<QRadioButton>("Option1")->isChecked() ? "on" : "off"}),
+              before);
+}
+
+const FocusPlace FocusPlaces[] = {
+    {"View", "Picture1"},       {"Graph", "Picture3"},    {"StartButton", "Command1"},
+    {"RecomputeButton", "Command4"}, {"CheckBox", "Check5"}, {"OptionButton", "Option1"},
+    {"ScrollBar", "HScroll1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, SpaceKey, ::testing::ValuesIn(FocusPlaces),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Left and Right step the time cursor, Home and End take it to its ends, wherever the focus
+// is but in a text box.
+struct CursorKey {
+    const char* name;
+    const char* control;
+    Qt::Key key;
+    int from;
+    int to;
+};
+
+void PrintTo(const CursorKey& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class CursorKeys : public Playing, public ::testing::WithParamInterface<CursorKey> {};
+
+TEST_P(CursorKeys, MoveTheTimeCursor) {
+    const CursorKey& k = GetParam();
+    bar->setValue(k.from);
+    QWidget* place = Get(QString::fromLatin1(k.control));
+    place->setFocus(Qt::TabFocusReason);
+    Forget();
+    QTest::keyClick(place, k.key);
+    EXPECT_EQ(State(), (Seen{Stop, 0, static_cast<int16_t>(k.to), k.to, TimeText(k.to)}));
+    EXPECT_EQ(changes, k.to == k.from ? std::vector<int>{} : std::vector<int>{k.to});
+    EXPECT_EQ(PanelTexts(), PanelAt(k.to));
+    EXPECT_EQ(QApplication::focusWidget(), place);
+    EXPECT_TRUE(Get<QRadioButton>("Option1")->isChecked()) << "no option button moved";
+}
+
+const CursorKey CursorKeyCases[] = {
+    {"LeftInTheView", "Picture1", Qt::Key_Left, 100, 99},
+    {"RightInTheView", "Picture1", Qt::Key_Right, 100, 101},
+    {"HomeInTheView", "Picture1", Qt::Key_Home, 100, 0},
+    {"EndInTheView", "Picture1", Qt::Key_End, 100, model::SampleMax},
+    {"LeftAtTheStart", "Picture1", Qt::Key_Left, 0, 0},
+    {"RightAtTheEnd", "Picture2", Qt::Key_Right, model::SampleMax, model::SampleMax},
+    {"LeftOnAnOptionButton", "Option1", Qt::Key_Left, 100, 99},
+    {"RightOnAnOptionButton", "Option1", Qt::Key_Right, 100, 101},
+    {"RightOnAButton", "Command4", Qt::Key_Right, 100, 101},
+    {"LeftOnACheckBox", "Check5", Qt::Key_Left, 100, 99},
+    {"EndOnTheScrollBar", "HScroll1", Qt::Key_End, 100, model::SampleMax},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, CursorKeys, ::testing::ValuesIn(CursorKeyCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// In a coefficient box and in the chooser's edit field the same keys edit the text.
+struct TypedKey {
+    const char* name;
+    bool chooser;
+    Qt::Key key;
+    const char* text; // after the key, from the caret after the first character
+    int caret;
+};
+
+void PrintTo(const TypedKey& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class KeysInATextBox : public Playing, public ::testing::WithParamInterface<TypedKey> {};
+
+TEST_P(KeysInATextBox, EditTheText) {
+    const TypedKey& k = GetParam();
+    bar->setValue(100);
+    QLineEdit* edit = k.chooser ? Get<QComboBox>("Combo1")->lineEdit() : Get<QLineEdit>("Text9");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setCursorPosition(1);
+    Forget();
+    QTest::keyClick(QApplication::focusWidget(), k.key);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(k.text));
+    EXPECT_EQ(edit->cursorPosition(), k.caret);
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(State(), (Seen{Stop, 0, 100, 100, TimeText(100)}));
+}
+
+const TypedKey TypedKeys[] = {
+    {"SpaceInABox", false, Qt::Key_Space, "2 .00", 2},
+    {"LeftInABox", false, Qt::Key_Left, "2.00", 0},
+    {"RightInABox", false, Qt::Key_Right, "2.00", 2},
+    {"HomeInABox", false, Qt::Key_Home, "2.00", 0},
+    {"EndInABox", false, Qt::Key_End, "2.00", 4},
+    {"SpaceInTheChooser", true, Qt::Key_Space, "x ", 2},
+    {"LeftInTheChooser", true, Qt::Key_Left, "x", 0},
+    {"HomeInTheChooser", true, Qt::Key_Home, "x", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, KeysInATextBox, ::testing::ValuesIn(TypedKeys),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The thumb held during a run stays under the pointer while the loop moves the value; its
