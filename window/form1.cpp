@@ -244,6 +244,10 @@ void Form1::Wire() {
     connect(view, &PictureBox::DblClick, this, [this, view] {
         Dispatch(*view, ControlEvent::DblClick, [this] { Picture1_DblClick(); });
     });
+    connect(view, &PictureBox::Wheel, this, [this](float dy) {
+        if (view::WheelZoom(view_, dy)) DrawScene();
+    });
+    AddKey(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ResetView(); });
 
     for (const SpeedChoice& choice : PlaybackSpeeds()) {
         const PlaybackSpeed speed = choice.speed;
@@ -532,10 +536,20 @@ void Form1::SetEquations(const model::Equations& eq) {
     Recompute(playback_, *this);
 }
 
-void Form1::Picture1_MouseDown(int16_t button, float x, float y) {
-    // Any press leaves the view where it is, so no preset is shown as applied any more.
+void Form1::ClearPresetMarks() {
     for (QRadioButton* preset : {ui_->Option8, ui_->Option9, ui_->Option10})
         SetOptionOff(*preset);
+}
+
+void Form1::ResetView() {
+    ClearPresetMarks();
+    view::ResetView(view_, *ui_->Picture1);
+    DrawScene();
+}
+
+void Form1::Picture1_MouseDown(int16_t button, float x, float y) {
+    // Any press leaves the view where it is, so no preset is shown as applied any more.
+    ClearPresetMarks();
     view::MouseDown(view_, button, x, y);
 }
 

@@ -93,6 +93,10 @@ public:
     // start of the program. Ctrl+1 to Ctrl+5 pick the speeds from the slowest.
     void SetPlaybackSpeed(PlaybackSpeed speed);
 
+    // "Výchozí pohled": the spatial view's start-up angles, scale and offsets, and the
+    // narrow view; Ctrl+R.
+    void ResetView();
+
 signals:
     // Raised before the handler of the event runs; control is the control's objectName.
     void controlEvent(const QString& control, ControlEvent event);
@@ -126,6 +130,8 @@ private:
     void DrawGraphs();
     void ShowGraphSelection();
     void ShowReadOut(float x, float y);
+    // No preset marked: the view has left the one applied.
+    void ClearPresetMarks();
 
     // Playback's reach into the window.
     QString StopCaption() const override;

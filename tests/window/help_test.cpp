@@ -183,7 +183,8 @@ TEST_F(HelpWindow, TellsTheMouseColoursTimeShortcutsAndNumberRules) {
                                  // time
                                  "Start", "Stop", "Pokračuj", "Přepočítej", "0,05 s", "0,5 s",
                                  "skutečném čase", "Ctrl+1", "¼×", "Ctrl+5", "Co nejrychleji",
-                                 "Mezerník", "Home, End", "mimo textová pole",
+                                 "Mezerník", "Home, End", "mimo textová pole", "kolečko",
+                                 "Ctrl+R", "Výchozí pohled",
                                  // shortcuts and menu
                                  "Ctrl+O", "Otevřít rovnice…", "Ctrl+S", "Uložit rovnice…",
                                  "Ctrl+E", "Exportovat data (CSV)…", "F1", "Pravé tlačítko myši",
