@@ -372,6 +372,8 @@ void Form1::BuildGraphData() {
     const graphs::GraphLabels labels =
         graphs::BuildGraphData(graphs_, *tables_, *ui_->Picture2, *ui_->Picture3);
     Ui::Form1& ui = *ui_;
+    // The value labels' narrow face.
+    const QFont narrow = ui.Label11->font();
     for (int g = 0; g < 2; ++g) {
         const GraphLabelSet& set = GraphLabelSets()[static_cast<std::size_t>(g)];
         for (int a = 0; a < 2; ++a) {
@@ -379,7 +381,7 @@ void Form1::BuildGraphData() {
             const AxisLabelSet& axis = set.axis[static_cast<std::size_t>(a)];
             SetValueText(*(ui.*axis.min), Format00(shown.min));
             SetValueText(*(ui.*axis.max), Format00(shown.max));
-            (ui.*axis.title)->setText(QString::fromStdString(shown.title));
+            SetTitleText(*(ui.*axis.title), QString::fromUtf8(shown.title), narrow);
         }
     }
 }

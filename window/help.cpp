@@ -255,9 +255,12 @@ void ApplyGraphs(Ui::Form1& ui) {
         {ui.Option4, "Nastavovat svislou osu zvoleného grafu", "Osa y", Choice},
         {ui.Frame7, "Veličina na zvolené ose zvoleného grafu", "Vyber zobrazovanou veličinu",
          Choice},
-        {ui.Combo1, "Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky",
+        {ui.Combo1,
+         "Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky, tečné a_t, "
+         "normálové a_n a poloměr křivosti rho",
          "Zobrazená veličina",
-         "Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění."},
+         "Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění. Kde dráha "
+         "nemá křivost, nemá rho hodnotu a křivka tam má mezeru."},
     });
     MarkLive({ui.Label22, ui.Label23});
     const std::span<const GraphLabelSet> sets = GraphLabelSets();

@@ -200,7 +200,7 @@ TEST_F(Events, ChooserClicksOnlyForThePickedEntry) {
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     Click("Command2");
     EXPECT_EQ(combo->currentText(), QStringLiteral("a_y"));
-    EXPECT_EQ(combo->count(), 12);
+    EXPECT_EQ(combo->count(), 15);
     EXPECT_EQ(log, QStringList{"Command2.Click"});
 
     log.clear();
