@@ -434,8 +434,7 @@ void Form1::SetScrollValue(int16_t value) {
 
 void Form1::ShowStep() {
     const QScreen* screen = ui_->Picture1->screen();
-    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0,
-                    SampleInterval(playback_.Speed));
+    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0, SampleInterval(playback_.Speed));
 }
 
 void Form1::SetPlaybackSpeed(PlaybackSpeed speed) {

@@ -116,8 +116,8 @@ public:
 TEST(GraphQuantities, ChooserTextsAndAxisTitles) {
     // The twelve first entries keep their order; the three after them carry units, as time
     // does, where the others' titles are their list texts.
-    const char* const texts[] = {"t",   "x",   "y",   "z",   "v",   "v_x", "v_y", "v_z",
-                                 "a",   "a_x", "a_y", "a_z", "a_t", "a_n", "rho"};
+    const char* const texts[] = {"t", "x",   "y",   "z",   "v",   "v_x", "v_y", "v_z",
+                                 "a", "a_x", "a_y", "a_z", "a_t", "a_n", "rho"};
     const std::map<int, const char*> withUnit{
         {0, "t (s)"}, {12, "a_t (m/s²)"}, {13, "a_n (m/s²)"}, {14, "rho (m)"}};
     ASSERT_EQ(graphs::QuantityCount, static_cast<int>(std::size(texts)));

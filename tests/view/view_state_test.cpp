@@ -541,7 +541,7 @@ TEST_F(ViewStateTest, WheelZoomsByTheRightDragsRuleAndStopsAboveZero) {
         float scale;
     };
     const Turn turns[] = {
-        {3, true, 13},       {-12.5f, true, 0.5f}, {-0.5f, false, 0.5f}, {-1e6f, false, 0.5f},
+        {3, true, 13},         {-12.5f, true, 0.5f}, {-0.5f, false, 0.5f},  {-1e6f, false, 0.5f},
         {-0.25f, true, 0.25f}, {1e38f, true, 1e38f}, {3e38f, false, 1e38f}, {-1e38f, false, 1e38f},
     };
     for (const Turn& t : turns) {

@@ -82,8 +82,9 @@ model::ScalarTab SourceOf(const model::MotionTables& t, int q) {
             normal += static_cast<double>(t.AccNormTab[k][j]) * t.AccNormTab[k][j];
         }
         const float radius = t.RadiusTab[j] > 0.0f ? t.RadiusTab[j] : std::nanf("");
-        s[j] = q == 12 ? static_cast<float>(along)
-                       : q == 13 ? static_cast<float>(std::sqrt(normal)) : radius;
+        s[j] = q == 12   ? static_cast<float>(along)
+               : q == 13 ? static_cast<float>(std::sqrt(normal))
+                         : radius;
     }
     return s;
 }

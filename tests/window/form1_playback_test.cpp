@@ -210,10 +210,10 @@ TEST_P(AtSpeed, FullRunShowsEverySampleOnceOnTime) {
 }
 
 const SpeedCase SpeedCases[] = {
-    {"Quarter", PlaybackSpeed::Quarter, 0.2},   // 80 s
-    {"Half", PlaybackSpeed::Half, 0.1},         // 40 s
+    {"Quarter", PlaybackSpeed::Quarter, 0.2},    // 80 s
+    {"Half", PlaybackSpeed::Half, 0.1},          // 40 s
     {"RealTime", PlaybackSpeed::RealTime, 0.05}, // 20 s
-    {"Double", PlaybackSpeed::Double, 0.025},   // 10 s
+    {"Double", PlaybackSpeed::Double, 0.025},    // 10 s
     {"Screen", PlaybackSpeed::Screen, 1.0 / 60.0},
 };
 
@@ -247,10 +247,8 @@ TEST_P(StartingSpeed, IsTheRememberedOneOrRealTime) {
 }
 
 const Remembered RememberedSpeeds[] = {
-    {"None", nullptr, PlaybackSpeed::RealTime},
-    {"Half", "0.5", PlaybackSpeed::Half},
-    {"Screen", "screen", PlaybackSpeed::Screen},
-    {"Unknown", "3", PlaybackSpeed::RealTime},
+    {"None", nullptr, PlaybackSpeed::RealTime},  {"Half", "0.5", PlaybackSpeed::Half},
+    {"Screen", "screen", PlaybackSpeed::Screen}, {"Unknown", "3", PlaybackSpeed::RealTime},
     {"Empty", "", PlaybackSpeed::RealTime},
 };
 
@@ -617,9 +615,9 @@ INSTANTIATE_TEST_SUITE_P(Form1, MovingTheCursor, ::testing::ValuesIn(CursorMoves
 // the desktop scrolls lines.
 struct CursorInput {
     const char* name;
-    Qt::Key key;      // Qt::Key_unknown: a turn of the wheel
-    QPoint wheel;     // its angle
-    int by;           // samples, or wheel lines
+    Qt::Key key;  // Qt::Key_unknown: a turn of the wheel
+    QPoint wheel; // its angle
+    int by;       // samples, or wheel lines
 };
 
 void PrintTo(const CursorInput& c, std::ostream* out) {
@@ -706,8 +704,9 @@ TEST_P(SpaceKey, PlaysStopsAndContinuesAsTheButtonsWould) {
 }
 
 const FocusPlace FocusPlaces[] = {
-    {"View", "Picture1"},       {"Graph", "Picture3"},    {"StartButton", "Command1"},
-    {"RecomputeButton", "Command4"}, {"CheckBox", "Check5"}, {"OptionButton", "Option1"},
+    {"View", "Picture1"},        {"Graph", "Picture3"},
+    {"StartButton", "Command1"}, {"RecomputeButton", "Command4"},
+    {"CheckBox", "Check5"},      {"OptionButton", "Option1"},
     {"ScrollBar", "HScroll1"},
 };
 
@@ -941,7 +940,7 @@ TEST_F(Playing, TypingDuringARunIsKeptUntilTheFocusLeaves) {
 struct InTheBox {
     const char* name;
     std::function<void(QLineEdit&)> before; // right after the click that gives it the focus
-    const char* keys;                      // some steps later
+    const char* keys;                       // some steps later
     const char* whileFocused;
     float stored;
     const char* shown; // after leaving it
@@ -978,13 +977,12 @@ TEST_P(FocusedDuringARun, KeepsWhatTheUserSelectedAndTyped) {
 }
 
 const InTheBox InTheBoxCases[] = {
-    {"SelectAllThenType",
-     [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier); }, "3", "3", 3.0f,
-     "3.00"},
+    {"SelectAllThenType", [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier); },
+     "3", "3", 3.0f, "3.00"},
     {"CaretAtTheStartThenType", [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_Home); }, "1",
      "12.00", 12.0f, "12.00"},
-    {"SelectTheDecimalsThenType",
-     [](QLineEdit& b) { b.setSelection(2, 2); }, "5", "2.5", 2.5f, "2.50"},
+    {"SelectTheDecimalsThenType", [](QLineEdit& b) { b.setSelection(2, 2); }, "5", "2.5", 2.5f,
+     "2.50"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Form1, FocusedDuringARun, ::testing::ValuesIn(InTheBoxCases),
