@@ -78,22 +78,22 @@ struct Quantity {
 
 // clang-format off
 inline constexpr std::array Quantities{
-    //       list   axis     CSV    col listed read
-    Quantity{"t",   "t (s)", "t",   0,  true,  reading::Scalar<&MotionTables::TimeTab>},
-    Quantity{"x",   "x",     "x",   1,  true,  reading::Component<&MotionTables::PosTab, 0>},
-    Quantity{"y",   "y",     "y",   2,  true,  reading::Component<&MotionTables::PosTab, 1>},
-    Quantity{"z",   "z",     "z",   3,  true,  reading::Component<&MotionTables::PosTab, 2>},
-    Quantity{"v",   "v",     "v",   7,  true,  reading::Scalar<&MotionTables::SpeedTab>},
-    Quantity{"v_x", "v_x",   "v_x", 4,  true,  reading::Component<&MotionTables::VelTab, 0>},
-    Quantity{"v_y", "v_y",   "v_y", 5,  true,  reading::Component<&MotionTables::VelTab, 1>},
-    Quantity{"v_z", "v_z",   "v_z", 6,  true,  reading::Component<&MotionTables::VelTab, 2>},
-    Quantity{"a",   "a",     "a",   11, true,  reading::Scalar<&MotionTables::AccMagTab>},
-    Quantity{"a_x", "a_x",   "a_x", 8,  true,  reading::Component<&MotionTables::AccTab, 0>},
-    Quantity{"a_y", "a_y",   "a_y", 9,  true,  reading::Component<&MotionTables::AccTab, 1>},
-    Quantity{"a_z", "a_z",   "a_z", 10, true,  reading::Component<&MotionTables::AccTab, 2>},
-    Quantity{"a_t", "a_t",   "a_t", 12, false, reading::By<&reading::SignedTangential>},
-    Quantity{"a_n", "a_n",   "a_n", 13, false, reading::By<&reading::NormalMagnitude>},
-    Quantity{"rho", "rho",   "rho", 14, false, reading::By<&reading::CurvatureRadius>},
+    //       list   axis          CSV    col listed read
+    Quantity{"t",   "t (s)",      "t",   0,  true, reading::Scalar<&MotionTables::TimeTab>},
+    Quantity{"x",   "x",          "x",   1,  true, reading::Component<&MotionTables::PosTab, 0>},
+    Quantity{"y",   "y",          "y",   2,  true, reading::Component<&MotionTables::PosTab, 1>},
+    Quantity{"z",   "z",          "z",   3,  true, reading::Component<&MotionTables::PosTab, 2>},
+    Quantity{"v",   "v",          "v",   7,  true, reading::Scalar<&MotionTables::SpeedTab>},
+    Quantity{"v_x", "v_x",        "v_x", 4,  true, reading::Component<&MotionTables::VelTab, 0>},
+    Quantity{"v_y", "v_y",        "v_y", 5,  true, reading::Component<&MotionTables::VelTab, 1>},
+    Quantity{"v_z", "v_z",        "v_z", 6,  true, reading::Component<&MotionTables::VelTab, 2>},
+    Quantity{"a",   "a",          "a",   11, true, reading::Scalar<&MotionTables::AccMagTab>},
+    Quantity{"a_x", "a_x",        "a_x", 8,  true, reading::Component<&MotionTables::AccTab, 0>},
+    Quantity{"a_y", "a_y",        "a_y", 9,  true, reading::Component<&MotionTables::AccTab, 1>},
+    Quantity{"a_z", "a_z",        "a_z", 10, true, reading::Component<&MotionTables::AccTab, 2>},
+    Quantity{"a_t", "a_t (m/s²)", "a_t", 12, true, reading::By<&reading::SignedTangential>},
+    Quantity{"a_n", "a_n (m/s²)", "a_n", 13, true, reading::By<&reading::NormalMagnitude>},
+    Quantity{"rho", "rho (m)",    "rho", 14, true, reading::By<&reading::CurvatureRadius>},
 };
 // clang-format on
 

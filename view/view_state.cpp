@@ -135,4 +135,19 @@ void ToggleWideView(ViewState& v, Surface& picture) {
     v.bWideView = wide ? model::FlagOff : model::FlagOn;
 }
 
+bool WheelZoom(ViewState& v, float dy) {
+    const float s = static_cast<float>(static_cast<double>(v.ViewScale) + dy);
+    if (!(s > 0.0f) || !std::isfinite(s)) return false;
+    v.ViewScale = s;
+    v.ViewScale0 = static_cast<float>(static_cast<double>(v.ViewScale0) + dy);
+    return true;
+}
+
+void ResetView(ViewState& v, Surface& picture) {
+    v.ViewOffX = 0.0f;
+    v.ViewOffY = 0.0f;
+    SetStartView(v);
+    if (v.bWideView != model::FlagOff) ToggleWideView(v, picture);
+}
+
 } // namespace view

@@ -79,6 +79,15 @@ void ApplyPreset(ViewState& v, Preset preset);
 // Widens or narrows Picture1 and fits its coordinate system to the new width.
 void ToggleWideView(ViewState& v, Surface& picture);
 
+// A turn of the mouse wheel zooms as a right-drag over the same distance does: dy view
+// units up make the scale dy larger, and a scale of zero or below is refused. The base a
+// drag works from moves with it. Says whether the view changed.
+bool WheelZoom(ViewState& v, float dy);
+
+// Back to the start-up angles, scale and offsets, with the bases a drag works from, and to
+// the narrow view.
+void ResetView(ViewState& v, Surface& picture);
+
 // Rotation, zoom and pan steps of a move; each says whether the view changed.
 bool RotateStep(ViewState& v, float x, float y);
 bool ZoomStep(ViewState& v, float y);

@@ -3,6 +3,7 @@
 
 #include "window/controls.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
@@ -25,6 +26,13 @@ void SetValueText(QLabel& label, const QString& text) {
     label.setAlignment(fits ? alignment : (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
     label.setText(text);
     label.setToolTip(fits ? QString() : text);
+}
+
+void SetTitleText(QLabel& label, const QString& text, const QFont& narrow) {
+    label.setFont(QFont());
+    if (label.fontMetrics().horizontalAdvance(text) > label.contentsRect().width())
+        label.setFont(narrow);
+    label.setText(text);
 }
 
 void SetScrollBarValue(QScrollBar& scroll, int value) {

@@ -4,6 +4,7 @@
 #pragma once
 // What the program needs of Qt's controls beyond their own API.
 
+class QFont;
 class QLabel;
 class QRadioButton;
 class QScrollBar;
@@ -16,6 +17,10 @@ void SetOptionOff(QRadioButton& option);
 // For the value labels: a number too long for its label shows from its first character,
 // and whole in the tooltip.
 void SetValueText(QLabel& label, const QString& text);
+
+// For a graph's title label: a title that the label's inherited face would cut takes the
+// narrow face, so that a unit shows whole; any other keeps the inherited one.
+void SetTitleText(QLabel& label, const QString& text, const QFont& narrow);
 
 // Sets a scroll bar's value as the program does: a Change only when the value changes, and
 // a thumb the user is holding stays under the pointer; its release gives the Change that

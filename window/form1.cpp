@@ -12,19 +12,24 @@
 
 #include "ui_form1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <QValidator>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -110,6 +115,12 @@ public:
 private:
     QElapsedTimer timer_;
 };
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+}
+
+const QString SpeedKey = QStringLiteral("playback/speed");
 
 std::optional<view::Preset> PresetOf(int16_t option) {
     switch (option) {
@@ -241,6 +252,42 @@ void Form1::Wire() {
     connect(view, &PictureBox::DblClick, this, [this, view] {
         Dispatch(*view, ControlEvent::DblClick, [this] { Picture1_DblClick(); });
     });
+    connect(view, &PictureBox::Wheel, this, [this](float dy) {
+        if (view::WheelZoom(view_, dy)) DrawScene();
+    });
+    AddKey(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ResetView(); });
+
+    for (const SpeedChoice& choice : PlaybackSpeeds()) {
+        const PlaybackSpeed speed = choice.speed;
+        AddKey(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)),
+               [this, speed] { SetPlaybackSpeed(speed); });
+    }
+    // A text box, the chooser's edit field included, takes these keys as typing; everywhere
+    // else they drive the time as the buttons and the scroll bar do. A focused button, check
+    // box or option button keeps Space for itself (see eventFilter): the keyboard's way to
+    // press or toggle it.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->installEventFilter(this);
+    AddKey(QKeySequence(Qt::Key_Space), [this] { PlayStopOrContinue(); })->setAutoRepeat(false);
+    AddKey(QKeySequence(Qt::Key_Left), [this] { MoveCursorTo(ui_->HScroll1->value() - 1); });
+    AddKey(QKeySequence(Qt::Key_Right), [this] { MoveCursorTo(ui_->HScroll1->value() + 1); });
+    AddKey(QKeySequence(Qt::Key_Home), [this] { MoveCursorTo(0); });
+    AddKey(QKeySequence(Qt::Key_End), [this] { MoveCursorTo(model::SampleMax); });
+}
+
+template <typename Action> QShortcut* Form1::AddKey(const QKeySequence& keys, Action action) {
+    auto* key = new QShortcut(keys, this);
+    connect(key, &QShortcut::activated, this, action);
+    return key;
+}
+
+void Form1::PlayStopOrContinue() {
+    const bool idle = !playback_.bRunning && StopCaption() == CaptionStop;
+    (idle ? ui_->Command1 : ui_->Command2)->click();
+}
+
+void Form1::MoveCursorTo(int sample) {
+    SetScrollBarValue(*ui_->HScroll1, std::clamp(sample, 0, int{model::SampleMax}));
 }
 
 template <typename Handler>
@@ -251,6 +298,13 @@ void Form1::Dispatch(const QObject& control, ControlEvent event, Handler handler
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (qobject_cast<QAbstractButton*>(watched) &&
+            static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_Space)) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::FocusOut:
         // Another application's window or a menu takes the focus only for a while: the box
         // stays the window's current control.
@@ -301,6 +355,7 @@ void Form1::Initialise() {
     tables_ = model::AllocateMotionTables();
     view::SetStartFlags(flags_);
     playback_ = Playback{0, model::FlagOff};
+    playback_.Speed = SpeedFromSetting(Settings().value(SpeedKey).toString());
     graphs::SetStartChoices(graphs_);
     model::SetDefaultEquations(equations_);
     view::SetStartView(view_);
@@ -336,6 +391,8 @@ void Form1::BuildGraphData() {
     const graphs::GraphLabels labels =
         graphs::BuildGraphData(graphs_, *tables_, *ui_->Picture2, *ui_->Picture3);
     Ui::Form1& ui = *ui_;
+    // The value labels' narrow face.
+    const QFont narrow = ui.Label11->font();
     for (int g = 0; g < 2; ++g) {
         const GraphLabelSet& set = GraphLabelSets()[static_cast<std::size_t>(g)];
         for (int a = 0; a < 2; ++a) {
@@ -343,7 +400,7 @@ void Form1::BuildGraphData() {
             const AxisLabelSet& axis = set.axis[static_cast<std::size_t>(a)];
             SetValueText(*(ui.*axis.min), Format00(shown.min));
             SetValueText(*(ui.*axis.max), Format00(shown.max));
-            (ui.*axis.title)->setText(QString::fromStdString(shown.title));
+            SetTitleText(*(ui.*axis.title), QString::fromUtf8(shown.title), narrow);
         }
     }
 }
@@ -396,7 +453,12 @@ void Form1::SetScrollValue(int16_t value) {
 
 void Form1::ShowStep() {
     const QScreen* screen = ui_->Picture1->screen();
-    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0);
+    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0, SampleInterval(playback_.Speed));
+}
+
+void Form1::SetPlaybackSpeed(PlaybackSpeed speed) {
+    playback_.Speed = speed;
+    Settings().setValue(SpeedKey, QString::fromLatin1(SpeedChoiceOf(speed).setting));
 }
 
 void Form1::Text_LostFocus(int16_t index) {
@@ -535,10 +597,20 @@ QImage Form1::PictureOf(Picture what) {
     return grab().toImage();
 }
 
-void Form1::Picture1_MouseDown(int16_t button, float x, float y) {
-    // Any press leaves the view where it is, so no preset is shown as applied any more.
+void Form1::ClearPresetMarks() {
     for (QRadioButton* preset : {ui_->Option8, ui_->Option9, ui_->Option10})
         SetOptionOff(*preset);
+}
+
+void Form1::ResetView() {
+    ClearPresetMarks();
+    view::ResetView(view_, *ui_->Picture1);
+    DrawScene();
+}
+
+void Form1::Picture1_MouseDown(int16_t button, float x, float y) {
+    // Any press leaves the view where it is, so no preset is shown as applied any more.
+    ClearPresetMarks();
     view::MouseDown(view_, button, x, y);
 }
 

@@ -31,8 +31,10 @@
 #include <memory>
 
 class Commands;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QShortcut;
 
 namespace Ui {
 class Form1;
@@ -80,9 +82,17 @@ public:
     static bool bTestujCislo(const QString& S);
     static void CarTec(const QString& st, double& cis);
 
-    // Playback keeps each step on screen for one refresh of the display by this clock; the
-    // window's own waits for real time. Not owned; null restores the window's own.
+    // Playback keeps each step on screen by this clock; the window's own waits for real
+    // time. Not owned; null restores the window's own.
     void SetPlaybackClock(PlaybackClock* clock);
+
+    // Takes effect at the next step, also during a run, and is remembered for the next
+    // start of the program. Ctrl+1 to Ctrl+5 pick the speeds from the slowest.
+    void SetPlaybackSpeed(PlaybackSpeed speed);
+
+    // "Výchozí pohled": the spatial view's start-up angles, scale and offsets, and the
+    // narrow view; Ctrl+R.
+    void ResetView();
 
 signals:
     // Raised before the handler of the event runs; control is the control's objectName.
@@ -94,6 +104,11 @@ protected:
 
 private:
     void Wire();
+    template <typename Action> QShortcut* AddKey(const QKeySequence& keys, Action action);
+    // Space: what the button that fits the playback state would do on a click.
+    void PlayStopOrContinue();
+    // The time cursor moved as by the scroll bar, kept within the samples.
+    void MoveCursorTo(int sample);
     template <typename Handler>
     void Dispatch(const QObject& control, ControlEvent event, Handler handler);
 
@@ -112,6 +127,8 @@ private:
     void DrawGraphs();
     void ShowGraphSelection();
     void ShowReadOut(float x, float y);
+    // No preset marked: the view has left the one applied.
+    void ClearPresetMarks();
 
     // Playback's reach into the window.
     QString StopCaption() const override;

@@ -6,6 +6,7 @@
 #include "view/palette16.h"
 #include "view/scene_colours.h"
 #include "window/form1_tables.h"
+#include "window/playback.h"
 
 #include "ui_form1.h"
 
@@ -257,9 +258,12 @@ void ApplyGraphs(Ui::Form1& ui) {
         {ui.Option4, "Nastavovat svislou osu zvoleného grafu", "Osa y", Choice},
         {ui.Frame7, "Veličina na zvolené ose zvoleného grafu", "Vyber zobrazovanou veličinu",
          Choice},
-        {ui.Combo1, "Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky",
+        {ui.Combo1,
+         "Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky, tečné a_t, "
+         "normálové a_n a poloměr křivosti rho",
          "Zobrazená veličina",
-         "Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění."},
+         "Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění. Kde dráha "
+         "nemá křivost, nemá rho hodnotu a křivka tam má mezeru."},
     });
     MarkLive({ui.Label22, ui.Label23});
     const std::span<const GraphLabelSet> sets = GraphLabelSets();
@@ -335,20 +339,29 @@ QString HelpText() {
     for (const Colour& c : colours)
         list += QStringLiteral("<li>%1 %2</li>")
                     .arg(Swatch(view::SceneColour.*c.drawn), QString::fromUtf8(c.what));
+    QString speeds;
+    for (const SpeedChoice& choice : PlaybackSpeeds())
+        speeds += QStringLiteral("<tr><td><b>Ctrl+%1</b></td><td>Rychlost přehrávání %2</td></tr>")
+                      .arg(choice.digit)
+                      .arg(QString::fromUtf8(choice.caption));
 
     return QString::fromUtf8(
                "<h3>Myš v prostorovém pohledu</h3>"
                "<ul>"
                "<li>Tažení <b>levým</b> tlačítkem otáčí pohledem.</li>"
-               "<li>Tažení <b>pravým</b> tlačítkem nahoru zvětšuje, dolů zmenšuje.</li>"
+               "<li>Tažení <b>pravým</b> tlačítkem nahoru zvětšuje, dolů zmenšuje; "
+               "<b>kolečko</b> myši stejně, zářez jako tažení o 10 bodů.</li>"
                "<li>Tažení <b>prostředním</b> tlačítkem posouvá obraz.</li>"
                "<li><b>Dvojklik</b> rozšíří pohled přes okno, další dvojklik jej zase zúží.</li>"
                "<li>Tlačítka <b>xy</b>, <b>xz</b>, <b>yz</b> natočí pohled na rovinu.</li>"
+               "<li><b>Ctrl+R</b> vrátí výchozí pohled: natočení, zvětšení, posunutí "
+               "i úzký pohled jako po spuštění.</li>"
                "</ul>"
                "<h3>Barvy vektorů</h3><ul>%1</ul>"
                "<h3>Čas</h3>"
                "<ul>"
-               "<li><b>Start</b> přehraje pohyb od 0 s do 20 s.</li>"
+               "<li><b>Start</b> přehraje pohyb od 0 s do 20 s, nejprve ve skutečném čase: "
+               "sekunda pohybu trvá sekundu. Zvolenou rychlost si program pamatuje.</li>"
                "<li><b>Stop</b> přehrávání zastaví, <b>Pokračuj</b> je obnoví od zastaveného "
                "okamžiku.</li>"
                "<li><b>Přepočítej</b> spočítá pohyb znovu z upravených rovnic a vrátí čas "
@@ -362,8 +375,14 @@ QString HelpText() {
                "<tr><td><b>Ctrl+S</b></td><td>Uložit rovnice…</td></tr>"
                "<tr><td><b>Ctrl+E</b></td><td>Exportovat data (CSV)…</td></tr>"
                "<tr><td><b>F1</b></td><td>Nápověda</td></tr>"
+               "<tr><td><b>Mezerník</b></td><td>Start, Stop a Pokračuj</td></tr>"
+               "<tr><td><b>← →</b></td><td>Časový kurzor o 0,05 s zpět a vpřed</td></tr>"
+               "<tr><td><b>Home, End</b></td><td>Časový kurzor na 0 s a na 20 s</td></tr>"
+               "<tr><td><b>Ctrl+R</b></td><td>Výchozí pohled</td></tr>"
+               "%2"
                "</table>"
-               "<p>Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře "
+               "<p>Mezerník, šipky, Home a End platí všude mimo textová pole, kde píší. "
+               "Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře "
                "nabídku.</p>"
                "<h3>Čísla v rovnicích</h3>"
                "<ul>"
@@ -375,7 +394,7 @@ QString HelpText() {
                "<li>Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.</li>"
                "<li>Pohyb se změní až po stisknutí <b>Přepočítej</b>.</li>"
                "</ul>")
-        .arg(list);
+        .arg(list, speeds);
 }
 
 QDialog* MakeHelp(QWidget* parent) {

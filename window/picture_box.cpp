@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -350,4 +352,13 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     EmitButton(e, &PictureBox::MouseUp);
+}
+
+void PictureBox::wheelEvent(QWheelEvent* e) {
+    constexpr double NotchPixels = 10.0;
+    constexpr double NotchEighths = 120.0; // 15 degrees
+    const view::UserMapping m = Mapping();
+    const double up = e->angleDelta().y() / NotchEighths * NotchPixels;
+    const double dy = m.fromPixel(0.0, -up).y - m.fromPixel(0.0, 0.0).y;
+    if (up != 0.0 && std::isfinite(dy)) emit Wheel(static_cast<float>(dy));
 }

@@ -12,7 +12,9 @@
 // Mouse events are Qt signals, to be connected directly. Buttons: 1 left, 2 right,
 // 4 middle. MouseDown and MouseUp carry the one button pressed or released, MouseMove the
 // sum of the buttons held (0 when hovering). A left double-click comes as MouseDown,
-// MouseUp, DblClick, MouseUp; with another button the second press is a MouseDown.
+// MouseUp, DblClick, MouseUp; with another button the second press is a MouseDown. A turn
+// of the wheel comes as Wheel with the vertical distance, in user units, of the drag it
+// stands for: a notch away from the user as a drag of ten pixels upward.
 //
 // The primitives are rendered by a PainterRenderer, as on any painter surface. Its painter
 // stays open on the image from the first primitive of a drawing until the next paint.
@@ -66,6 +68,7 @@ signals:
     void MouseMove(int16_t buttons, float x, float y);
     void MouseUp(int16_t button, float x, float y);
     void DblClick();
+    void Wheel(float dy);
 
 protected:
     bool event(QEvent* e) override;
@@ -75,6 +78,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
     void RenderClear() override;
     void RenderLine(float x1, float y1, float x2, float y2, std::optional<int16_t> colour) override;

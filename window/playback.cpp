@@ -16,6 +16,14 @@ namespace {
 
 constexpr double FallbackRefreshRate = 60.0;
 
+constexpr SpeedChoice SpeedTable[] = {
+    {PlaybackSpeed::Quarter, 0.25, "0.25", "¼×", 1},
+    {PlaybackSpeed::Half, 0.5, "0.5", "½×", 2},
+    {PlaybackSpeed::RealTime, 1.0, "1", "1× (skutečný čas)", 3},
+    {PlaybackSpeed::Double, 2.0, "2", "2×", 4},
+    {PlaybackSpeed::Screen, 0.0, "screen", "Co nejrychleji", 5},
+};
+
 // The loop shared by Start and Continue; every value is read afresh at every test, since
 // any handler, this one included, may run inside ShowStep.
 void RunLoop(Playback& p, PlaybackControls& c) {
@@ -75,9 +83,32 @@ void Recompute(Playback& p, PlaybackControls& c) {
     p.bResumeNext = false;
 }
 
-void FramePacer::ShowStep(PlaybackClock& clock, double refreshRate) {
+std::span<const SpeedChoice> PlaybackSpeeds() {
+    return SpeedTable;
+}
+
+const SpeedChoice& SpeedChoiceOf(PlaybackSpeed speed) {
+    for (const SpeedChoice& choice : SpeedTable)
+        if (choice.speed == speed) return choice;
+    return SpeedChoiceOf(PlaybackSpeed::RealTime);
+}
+
+PlaybackSpeed SpeedFromSetting(const QString& setting) {
+    for (const SpeedChoice& choice : SpeedTable)
+        if (setting == QLatin1String(choice.setting)) return choice.speed;
+    return PlaybackSpeed::RealTime;
+}
+
+double SampleInterval(PlaybackSpeed speed) {
+    const double factor = SpeedChoiceOf(speed).factor;
+    return factor > 0.0 ? model::TimeStep / factor : 0.0;
+}
+
+void FramePacer::ShowStep(PlaybackClock& clock, double refreshRate, double sampleInterval) {
     if (!(refreshRate >= 1.0 && refreshRate <= 1000.0)) refreshRate = FallbackRefreshRate;
-    const double until = std::max(shownSince_ + 1.0 / refreshRate, clock.Now());
+    const double period = 1.0 / refreshRate;
+    const double until = std::max(shownSince_ + std::max(period, sampleInterval), clock.Now());
     clock.WaitUntil(until);
-    shownSince_ = clock.Now();
+    const double now = clock.Now();
+    shownSince_ = now - until < period ? until : now;
 }

@@ -8,6 +8,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
+
+// How fast playback goes through the motion's time.
+enum class PlaybackSpeed : int16_t { Quarter, Half, RealTime, Double, Screen };
 
 struct Playback {
     int16_t CurSample = 0;
@@ -15,7 +19,24 @@ struct Playback {
     // A loop ended early leaves CurSample on the sample it showed; Continue then goes on
     // with the one after it. Any other move of the cursor clears this.
     bool bResumeNext = false;
+    // Real time by default, so that a period can be timed with a stopwatch.
+    PlaybackSpeed Speed = PlaybackSpeed::RealTime;
 };
+
+struct SpeedChoice {
+    PlaybackSpeed speed;
+    double factor;       // seconds of motion per second; 0: one sample per display refresh
+    const char* setting; // as the settings remember it
+    const char* caption; // as a menu names it
+    int digit;           // Ctrl with this digit picks it
+};
+// From the slowest to the fastest.
+std::span<const SpeedChoice> PlaybackSpeeds();
+const SpeedChoice& SpeedChoiceOf(PlaybackSpeed speed);
+// Real time for a setting that names no speed.
+PlaybackSpeed SpeedFromSetting(const QString& setting);
+// How long each sample is to stay on screen at the speed; 0 for one display refresh.
+double SampleInterval(PlaybackSpeed speed);
 
 // What the time control reaches in the window.
 class PlaybackControls {
@@ -39,8 +60,7 @@ void StartPlayback(Playback& p, PlaybackControls& c);
 void StopOrContinue(Playback& p, PlaybackControls& c);
 void Recompute(Playback& p, PlaybackControls& c);
 
-// A clock that paces playback: one step per refresh of the display. Tests give one that
-// only pretends to wait.
+// A clock that paces playback. Tests give one that only pretends to wait.
 class PlaybackClock {
 public:
     virtual ~PlaybackClock() = default;
@@ -49,11 +69,13 @@ public:
     virtual void WaitUntil(double t) = 0;
 };
 
-// Keeps each step on screen for one refresh period, measured from the end of the last
-// step's wait, so that a slow step is not followed by a rushed one.
+// Keeps each step on screen for the sample interval, and for at least one refresh period so
+// that no sample goes unseen. A step that starts on time is timed from when it was due, so
+// that waits which end a little late do not add up over a run; after a longer hold-up it is
+// timed from the end of the wait, so that it is not followed by a rushed one.
 class FramePacer {
 public:
-    void ShowStep(PlaybackClock& clock, double refreshRate);
+    void ShowStep(PlaybackClock& clock, double refreshRate, double sampleInterval);
 
 private:
     double shownSince_ = -1.0e300;

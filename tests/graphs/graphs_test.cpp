@@ -14,7 +14,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +42,7 @@ constexpr int16_t QuantityT = 0;
 constexpr int16_t QuantityX = 1;
 constexpr int16_t QuantityZ = 3;
 constexpr int16_t QuantityV = 4;
+constexpr int16_t QuantityRho = 14;
 
 PenState Pen(int16_t width) {
     PenState pen;
@@ -113,13 +117,19 @@ public:
 };
 
 TEST(GraphQuantities, ChooserTextsAndAxisTitles) {
-    const char* const texts[graphs::QuantityCount] = {"t",   "x",   "y", "z",   "v",   "v_x",
-                                                      "v_y", "v_z", "a", "a_x", "a_y", "a_z"};
+    // The twelve first entries keep their order; the three after them carry units, as time
+    // does, where the others' titles are their list texts.
+    const char* const texts[] = {"t", "x",   "y",   "z",   "v",   "v_x", "v_y", "v_z",
+                                 "a", "a_x", "a_y", "a_z", "a_t", "a_n", "rho"};
+    const std::map<int, const char*> withUnit{
+        {0, "t (s)"}, {12, "a_t (m/s²)"}, {13, "a_n (m/s²)"}, {14, "rho (m)"}};
+    ASSERT_EQ(graphs::QuantityCount, static_cast<int>(std::size(texts)));
     for (int16_t q = 0; q < graphs::QuantityCount; ++q) {
         EXPECT_EQ(graphs::ListText(q), texts[q]) << q;
-        EXPECT_EQ(graphs::AxisTitle(q), q == 0 ? "t (s)" : texts[q]) << "only time has a unit";
+        const auto unit = withUnit.find(q);
+        EXPECT_EQ(graphs::AxisTitle(q), unit == withUnit.end() ? texts[q] : unit->second) << q;
     }
-    for (int16_t q : {int16_t{-1}, int16_t{12}}) {
+    for (int16_t q : {int16_t{-1}, int16_t{15}}) {
         EXPECT_EQ(graphs::ListText(q), "") << q;
         EXPECT_EQ(graphs::AxisTitle(q), "") << q;
     }
@@ -141,12 +151,14 @@ TEST_F(GraphsTest, TheChooserFollowsTheAxisBeingConfigured) {
     EXPECT_EQ(gc.GraphSel[1][0], QuantityX);
     EXPECT_EQ(gc.GraphSel[1][1], QuantityZ);
 
-    for (int16_t notAQuantity : {int16_t{-1}, int16_t{12}}) {
+    for (int16_t notAQuantity : {int16_t{-1}, int16_t{15}}) {
         graphs::PickQuantity(gc, notAQuantity);
         EXPECT_EQ(gc.GraphSel[0][1], QuantityV) << notAQuantity;
     }
+    graphs::PickQuantity(gc, QuantityRho);
+    EXPECT_EQ(graphs::ChooserText(gc), "rho");
 
-    gc.GraphSel[0][1] = 12;
+    gc.GraphSel[0][1] = 15;
     EXPECT_EQ(graphs::ChooserText(gc), "");
 }
 
@@ -259,7 +271,7 @@ TEST_F(GraphsTest, AnAxisWhoseSelectionIsNoQuantityKeepsItsSeriesAndTitle) {
     ComputeHelix();
     Build();
     const model::ScalarTab z = gc.Series[1][1];
-    gc.GraphSel[1][1] = 12;
+    gc.GraphSel[1][1] = graphs::QuantityCount;
     tab->PosTab[2].fill(100.0f);
     const GraphLabels labels = Build();
     EXPECT_EQ(gc.Series[1][1], z);
@@ -267,13 +279,13 @@ TEST_F(GraphsTest, AnAxisWhoseSelectionIsNoQuantityKeepsItsSeriesAndTitle) {
     EXPECT_EQ(labels.axis[1][1].max, *std::max_element(z.begin(), z.end()));
 }
 
-// The rows of the quantity table past the chooser's are no quantity of the graphs yet: an
-// axis set to one reads nothing and keeps what it had.
-TEST_F(GraphsTest, RowsTheChooserDoesNotOfferAreNoQuantity) {
+// Indices before and past the quantity table name no quantity: an axis set to one reads
+// nothing and keeps what it had.
+TEST_F(GraphsTest, IndicesOutsideTheTableAreNoQuantity) {
     ComputeHelix();
     Build();
     const model::ScalarTab x = gc.Series[0][1];
-    for (int q = graphs::QuantityCount; q <= model::QuantityCount; ++q) {
+    for (int q : {-1, -32768, model::QuantityCount, model::QuantityCount + 1, 32767}) {
         const auto row = static_cast<int16_t>(q);
         EXPECT_EQ(graphs::ListText(row), "") << q;
         EXPECT_EQ(graphs::AxisTitle(row), "") << q;
@@ -370,6 +382,18 @@ TEST_F(GraphsTest, ACursorOutsideTheSamplesDrawsNoCrossHairNorMarker) {
     }
 }
 
+// What graph 1 draws with its curve in these runs of samples: the first six primitives
+// as drawn, then a segment for each pair of neighbours within a run.
+std::vector<Primitive> WithCurveRuns(const GraphChoices& gc, const RecordingSurface& s,
+                                     std::initializer_list<std::pair<int, int>> runs) {
+    std::vector<Primitive> expected(s.Primitives().begin(), s.Primitives().begin() + 6);
+    for (auto [first, last] : runs)
+        for (int j = first + 1; j <= last; ++j)
+            expected.push_back(Line(gc.GraphData(j - 1, 0, 0), gc.GraphData(j - 1, 1, 0),
+                                    gc.GraphData(j, 0, 0), gc.GraphData(j, 1, 0), std::nullopt, 2));
+    return expected;
+}
+
 TEST_F(GraphsTest, OutOfRangeSamplesBreakTheCurveAndStayOutOfTheRange) {
     for (int j = 0; j <= SampleMax; ++j)
         tab->PosTab[0][j] = static_cast<float>(std::sin(j * 0.05));
@@ -386,14 +410,8 @@ TEST_F(GraphsTest, OutOfRangeSamplesBreakTheCurveAndStayOutOfTheRange) {
 
     Draw(137);
     // Runs of usable samples; 301 stands alone between two flagged ones and joins nothing.
-    const std::pair<int, int> paths[] = {{0, 9}, {12, 199}, {201, 299}, {303, 400}};
-    std::vector<Primitive> expected(picture2.Primitives().begin(),
-                                    picture2.Primitives().begin() + 6);
-    for (auto [first, last] : paths)
-        for (int j = first + 1; j <= last; ++j)
-            expected.push_back(Line(gc.GraphData(j - 1, 0, 0), gc.GraphData(j - 1, 1, 0),
-                                    gc.GraphData(j, 0, 0), gc.GraphData(j, 1, 0), std::nullopt, 2));
-    ExpectPrimitives(picture2, expected);
+    ExpectPrimitives(picture2,
+                     WithCurveRuns(gc, picture2, {{0, 9}, {12, 199}, {201, 299}, {303, 400}}));
     EXPECT_EQ(picture2.Primitives()[5].kind, Primitive::Circle);
 
     for (int16_t cur : {int16_t{11}, int16_t{200}, int16_t{302}}) {
@@ -411,6 +429,36 @@ TEST_F(GraphsTest, OutOfRangeSamplesBreakTheCurveAndStayOutOfTheRange) {
     }
     Draw(301);
     EXPECT_EQ(picture2.Primitives()[5].kind, Primitive::Circle) << "an isolated sample is shown";
+}
+
+// The radius of curvature has no value where the path is straight (radius -1) or the point
+// at rest (0): those samples break the curve and take no part in the range, though no sample
+// is out of range; the cursor on one draws no cross-hair.
+TEST_F(GraphsTest, RadiusOfCurvatureLeavesGapsWhereThereIsNone) {
+    ComputeHelix();
+    for (int j = 0; j <= SampleMax; ++j)
+        tab->RadiusTab[j] = static_cast<float>(2.0 + j * 0.01);
+    for (int j = 100; j < 150; ++j)
+        tab->RadiusTab[j] = -1.0f;
+    tab->RadiusTab[300] = 0.0f;
+    gc.GraphSel[1][0] = QuantityRho;
+    const GraphLabels labels = Build();
+    EXPECT_EQ(labels.axis[0][1].title, "rho (m)");
+    EXPECT_FLOAT_EQ(labels.axis[0][1].min, 2.0f);
+    EXPECT_FLOAT_EQ(labels.axis[0][1].max, 6.0f);
+
+    Draw(50);
+    ExpectPrimitives(picture2, WithCurveRuns(gc, picture2, {{0, 99}, {150, 299}, {301, 400}}));
+
+    for (int16_t cur : {int16_t{120}, int16_t{300}}) {
+        SCOPED_TRACE(cur);
+        Draw(cur);
+        for (const Primitive& p : picture2.Primitives()) {
+            EXPECT_FALSE(IsCursorLine(p));
+            EXPECT_NE(p.kind, Primitive::Circle);
+        }
+        EXPECT_TRUE(AllFinite(picture2));
+    }
 }
 
 TEST_F(GraphsTest, AnAxisWithoutAnyUsableSampleTakesTheWindowAroundZero) {

@@ -52,7 +52,7 @@ float RadiusIfAny(const MotionTables& t, int i) {
     return t.RadiusTab[i] > 0.0f ? t.RadiusTab[i] : std::numeric_limits<float>::quiet_NaN();
 }
 
-// In the chooser's order, the quantities it does not offer after it.
+// In the chooser's order.
 const Expected Quantities[] = {
     {"t", "t (s)", "t", 0, true, [](const MotionTables& t, int i) { return t.TimeTab[i]; }},
     {"x", "x", "x", 1, true, [](const MotionTables& t, int i) { return t.PosTab[0][i]; }},
@@ -66,9 +66,9 @@ const Expected Quantities[] = {
     {"a_x", "a_x", "a_x", 8, true, [](const MotionTables& t, int i) { return t.AccTab[0][i]; }},
     {"a_y", "a_y", "a_y", 9, true, [](const MotionTables& t, int i) { return t.AccTab[1][i]; }},
     {"a_z", "a_z", "a_z", 10, true, [](const MotionTables& t, int i) { return t.AccTab[2][i]; }},
-    {"a_t", "a_t", "a_t", 12, false, &AlongTangent},
-    {"a_n", "a_n", "a_n", 13, false, &NormalLength},
-    {"rho", "rho", "rho", 14, false, &RadiusIfAny},
+    {"a_t", "a_t (m/s²)", "a_t", 12, true, &AlongTangent},
+    {"a_n", "a_n (m/s²)", "a_n", 13, true, &NormalLength},
+    {"rho", "rho (m)", "rho", 14, true, &RadiusIfAny},
 };
 
 // Equal to the bit, any NaN counting as the same "no value".
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Model, EveryQuantity,
                              return std::string(Quantities[test.param].csv);
                          });
 
-TEST(Quantities, TheTableHoldsTheseAndTheChooserOffersTheFirstTwelve) {
+TEST(Quantities, TheTableHoldsTheseAndTheChooserOffersThemAll) {
     EXPECT_EQ(model::QuantityCount, static_cast<int>(std::size(Quantities)));
-    EXPECT_EQ(model::ChooserQuantityCount, 12);
+    EXPECT_EQ(model::ChooserQuantityCount, 15);
 }
 
 } // namespace

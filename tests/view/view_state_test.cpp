@@ -535,4 +535,80 @@ TEST_F(ViewStateTest, TwoToggleWideViewsRestoreTheLayoutExactly) {
     EXPECT_EQ(v.ViewScale, 35.0f);
 }
 
+// The wheel's turns as view units up, from the start-up scale 10: the rule of the right
+// drag, with the refusals at zero and below.
+TEST_F(ViewStateTest, WheelZoomsByTheRightDragsRuleAndStopsAboveZero) {
+    struct Turn {
+        float dy;
+        bool changed;
+        float scale;
+    };
+    const Turn turns[] = {
+        {3, true, 13},         {-12.5f, true, 0.5f}, {-0.5f, false, 0.5f},  {-1e6f, false, 0.5f},
+        {-0.25f, true, 0.25f}, {1e38f, true, 1e38f}, {3e38f, false, 1e38f}, {-1e38f, false, 1e38f},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.dy);
+        EXPECT_EQ(view::WheelZoom(v, t.dy), t.changed);
+        EXPECT_EQ(v.ViewScale, t.scale);
+        ExpectSavedEqualsCurrent(v);
+    }
+}
+
+// A turn in the middle of a right drag moves the drag's base with it: the drag goes on
+// from the scale the wheel left.
+TEST_F(ViewStateTest, WheelDuringAZoomDragMovesItsBase) {
+    view::MouseDown(v, 2, 0, 0);
+    Move(0, 3);
+    ASSERT_EQ(v.ViewScale, 13.0f);
+    EXPECT_TRUE(view::WheelZoom(v, 2));
+    EXPECT_EQ(v.ViewScale, 15.0f);
+    Move(0, 4);
+    EXPECT_EQ(v.ViewScale, 16.0f);
+    view::MouseUp(v);
+    ExpectSavedEqualsCurrent(v);
+}
+
+TEST_F(ViewStateTest, WheelKeepsTheAnglesAndOffsets) {
+    Drag(1, 0, 0, 7, -5);
+    Drag(4, 0, 0, 2, 3);
+    const view::ViewState before = v;
+    view::WheelZoom(v, 4);
+    EXPECT_EQ(v.ViewPhi, before.ViewPhi);
+    EXPECT_EQ(v.ViewTheta, before.ViewTheta);
+    EXPECT_EQ(v.ViewOffX, before.ViewOffX);
+    EXPECT_EQ(v.ViewOffY, before.ViewOffY);
+}
+
+// After turning, zooming, shifting and widening, the default view is the start-up one, bit
+// for bit, on the narrow picture with its start-up coordinate system.
+TEST_F(ViewStateTest, ResetViewPutsBackTheStartUpView) {
+    const view::ViewState start = v;
+    const float left = picture.ScaleLeft();
+    const float width = picture.ScaleWidth();
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        Drag(1, 0, 0, 7, -5);
+        Drag(2, 0, 0, 0, 25);
+        Drag(4, 0, 0, 2, 3);
+        view::ApplyPreset(v, view::Preset::XZ);
+        view::WheelZoom(v, 3);
+        if (wide) view::ToggleWideView(v, picture);
+
+        view::ResetView(v, picture);
+        for (float view::ViewState::*f :
+             {&view::ViewState::ViewPhi, &view::ViewState::ViewTheta, &view::ViewState::ViewScale,
+              &view::ViewState::ViewOffX, &view::ViewState::ViewOffY, &view::ViewState::ViewPhi0,
+              &view::ViewState::ViewTheta0, &view::ViewState::ViewScale0,
+              &view::ViewState::ViewOffX0, &view::ViewState::ViewOffY0})
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(v.*f), std::bit_cast<std::uint32_t>(start.*f));
+        EXPECT_EQ(v.bWideView, Off);
+        EXPECT_EQ(picture.OuterWidth(), PictureWidth);
+        EXPECT_EQ(picture.ScaleLeft(), left);
+        EXPECT_EQ(picture.ScaleWidth(), width);
+        EXPECT_EQ(picture.ScaleHeight(), -160.0f);
+        EXPECT_EQ(picture.ScaleTop(), 120.0f);
+    }
+}
+
 } // namespace

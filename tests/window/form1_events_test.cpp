@@ -203,7 +203,7 @@ TEST_F(Events, ChooserClicksOnlyForThePickedEntry) {
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     Click("Command2");
     EXPECT_EQ(combo->currentText(), QStringLiteral("a_y"));
-    EXPECT_EQ(combo->count(), 12);
+    EXPECT_EQ(combo->count(), 15);
     EXPECT_EQ(log, QStringList{"Command2.Click"});
 
     log.clear();
@@ -279,6 +279,19 @@ TEST_F(Events, PictureBoxesReportTheMouse) {
     QTest::mouseMove(Get("Picture3"), QPoint(5, 5));
     EXPECT_EQ(log, QStringList({"Picture1.MouseDown", "Picture1.MouseUp", "Picture1.DblClick",
                                 "Picture1.MouseMove", "Picture2.MouseMove", "Picture3.MouseMove"}));
+}
+
+// A click on a picture gives it the keyboard focus, so that the time keys work after it;
+// the text box it leaves commits first.
+TEST_F(Events, ClickingAPictureGivesItTheFocus) {
+    for (const char* name : {"Picture1", "Picture2", "Picture3"}) {
+        SCOPED_TRACE(name);
+        FocusText("Text4");
+        Click(QString::fromLatin1(name));
+        EXPECT_EQ(QApplication::focusWidget(), Get(QString::fromLatin1(name)));
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.front(), QStringLiteral("Text4.LostFocus"));
+    }
 }
 
 TEST_F(Events, PendingEventsRunNestedInsideAHandlerWhichThenGoesOn) {

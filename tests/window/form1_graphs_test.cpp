@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -34,7 +35,7 @@ struct Quantity {
     const char* list;
     const char* title;
 };
-constexpr std::array<Quantity, 12> Quantities{{{"t", "t (s)"},
+constexpr std::array<Quantity, 15> Quantities{{{"t", "t (s)"},
                                                {"x", "x"},
                                                {"y", "y"},
                                                {"z", "z"},
@@ -45,10 +46,14 @@ constexpr std::array<Quantity, 12> Quantities{{{"t", "t (s)"},
                                                {"a", "a"},
                                                {"a_x", "a_x"},
                                                {"a_y", "a_y"},
-                                               {"a_z", "a_z"}}};
+                                               {"a_z", "a_z"},
+                                               {"a_t", "a_t (m/s²)"},
+                                               {"a_n", "a_n (m/s²)"},
+                                               {"rho", "rho (m)"}}};
 
-// The table each quantity is copied from.
-const model::ScalarTab& SourceOf(const model::MotionTables& t, int q) {
+// Each quantity's series: a table copied, or a_t along tau, the length of a_n and the
+// radius of curvature where there is one (NaN elsewhere), each worked out in double.
+model::ScalarTab SourceOf(const model::MotionTables& t, int q) {
     switch (q) {
     case 0:
         return t.TimeTab;
@@ -64,9 +69,32 @@ const model::ScalarTab& SourceOf(const model::MotionTables& t, int q) {
         return t.VelTab[q - 5];
     case 8:
         return t.AccMagTab;
-    default:
+    case 9:
+    case 10:
+    case 11:
         return t.AccTab[q - 9];
+    default:
+        break;
     }
+    model::ScalarTab s{};
+    for (int j = 0; j <= model::SampleMax; ++j) {
+        double along = 0.0;
+        double normal = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            along += static_cast<double>(t.AccTanTab[k][j]) * t.TangentTab[k][j];
+            normal += static_cast<double>(t.AccNormTab[k][j]) * t.AccNormTab[k][j];
+        }
+        const float radius = t.RadiusTab[j] > 0.0f ? t.RadiusTab[j] : std::nanf("");
+        s[j] = q == 12   ? static_cast<float>(along)
+               : q == 13 ? static_cast<float>(std::sqrt(normal))
+                         : radius;
+    }
+    return s;
+}
+
+// Equal to the bit, so that two series without a value at the same samples compare equal.
+bool SameSeries(const model::ScalarTab& a, const model::ScalarTab& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
 // The six labels of a graph, [graph].
@@ -249,7 +277,7 @@ public:
         PictureBox* p = Picture(g);
         for (int a = 0; a < 2; ++a) {
             const int q = Choices().GraphSel[a][g];
-            ASSERT_TRUE(q >= 0 && q < 12) << q;
+            ASSERT_TRUE(q >= 0 && q < 15) << q;
             const AxisRange r = ExpectedAxis(SourceOf(Tables(), q), Tables().bOutOfRangeTab, a);
             const QString title = QString::fromUtf8(Quantities[static_cast<std::size_t>(q)].title);
             if (a == 0) {
@@ -469,7 +497,7 @@ TEST_P(EveryQuantity, GoesOnTheAxisWithItsTitleAndRange) {
     ASSERT_EQ(Choices().CurGraph, p.graph);
     ASSERT_EQ(Choices().CurGraphAxis, p.axis);
     const LabelNames& n = GraphLabels[static_cast<std::size_t>(p.graph)];
-    for (int q = 0; q < 12; ++q) {
+    for (int q = 0; q < 15; ++q) {
         const Quantity& quantity = Quantities[static_cast<std::size_t>(q)];
         SCOPED_TRACE(quantity.list);
         if (p.withMouse)
@@ -478,9 +506,12 @@ TEST_P(EveryQuantity, GoesOnTheAxisWithItsTitleAndRange) {
             PickWithKeys(q);
         EXPECT_EQ(Choices().GraphSel[p.axis][p.graph], q);
         EXPECT_EQ(Chooser()->currentText(), QString::fromLatin1(quantity.list));
-        EXPECT_EQ(Text(p.axis == 0 ? n.horizontalTitle : n.verticalTitle),
-                  QString::fromLatin1(quantity.title));
-        EXPECT_EQ(Choices().Series[p.graph][p.axis], SourceOf(Tables(), q));
+        QLabel* title = Label(p.axis == 0 ? n.horizontalTitle : n.verticalTitle);
+        EXPECT_EQ(title->text(), QString::fromUtf8(quantity.title));
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()),
+                  title->contentsRect().width())
+            << "the title shows whole";
+        EXPECT_TRUE(SameSeries(Choices().Series[p.graph][p.axis], SourceOf(Tables(), q)));
         ExpectGraphShowsTables(p.graph);
     }
 }
@@ -697,7 +728,7 @@ TEST_P(LeavingTheRange, RangesAndCurveKeepToTheUsableSamples) {
         }
 
     // Every quantity on an axis; then the cursor on a usable and on unusable samples.
-    for (int q = 0; q < 12; ++q) {
+    for (int q = 0; q < 15; ++q) {
         SCOPED_TRACE(Quantities[static_cast<std::size_t>(q)].list);
         PickWithKeys(q);
         ExpectGraphShowsTables(0);

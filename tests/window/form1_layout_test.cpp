@@ -361,15 +361,16 @@ TEST_F(Window, LinesAndRectanglesAreDrawnPlain) {
     EXPECT_EQ(Get<QFrame>("Shape2")->frameShape(), QFrame::Box);
 }
 
-TEST_F(Window, ChooserListsTheTwelveQuantitiesAndShowsTheCurrentOne) {
+// The twelve quantities in their order, then a_t, a_n and the radius of curvature.
+TEST_F(Window, ChooserListsTheQuantitiesAndShowsTheCurrentOne) {
     auto* combo = Get<QComboBox>("Combo1");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->isEditable());
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    EXPECT_EQ(items, QStringList(
-                         {"t", "x", "y", "z", "v", "v_x", "v_y", "v_z", "a", "a_x", "a_y", "a_z"}));
+    EXPECT_EQ(items, QStringList({"t", "x", "y", "z", "v", "v_x", "v_y", "v_z", "a", "a_x", "a_y",
+                                  "a_z", "a_t", "a_n", "rho"}));
     EXPECT_EQ(combo->currentText(), QStringLiteral("x"));
 }
 

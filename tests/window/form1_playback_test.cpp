@@ -10,14 +10,18 @@
 
 #include "window/picture_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -82,6 +86,8 @@ public:
         LoadedForm::SetUp();
         if (HasFatalFailure()) return;
         form.SetPlaybackClock(&clock);
+        // One step per refresh unless a test picks another speed.
+        form.SetPlaybackSpeed(PlaybackSpeed::Screen);
         bar = Get<QScrollBar>("HScroll1");
         clock.onStep = [this] { RecordStep(); };
         QObject::connect(&form, &Form1::controlEvent, &form,
@@ -176,6 +182,195 @@ TEST_F(Playing, FullRunShowsEverySampleOnceForOneRefreshEach) {
     EXPECT_EQ(State(), IdleAtEnd);
     EXPECT_EQ(PanelTexts(), PanelAt(model::SampleMax));
 }
+
+// ---- Speeds -----------------------------------------------------------------------------
+
+struct SpeedCase {
+    const char* name;
+    PlaybackSpeed speed;
+    double perSample; // seconds on screen, at the offscreen display's 60 Hz
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AtSpeed : public Playing, public ::testing::WithParamInterface<SpeedCase> {};
+
+// Sample k comes on screen k intervals after the start: in real time the time shown goes on
+// one second per second, and no speed leaves out or repeats a sample.
+TEST_P(AtSpeed, FullRunShowsEverySampleOnceOnTime) {
+    const SpeedCase& c = GetParam();
+    form.SetPlaybackSpeed(c.speed);
+    Click("Command1");
+
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, model::SampleMax)));
+    EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join('\n').toStdString();
+    ASSERT_EQ(clock.targets.size(), model::SampleMax + 1u);
+    for (std::size_t k = 0; k < clock.targets.size(); ++k)
+        ASSERT_NEAR(clock.targets[k], static_cast<double>(k) * c.perSample, 1e-5) << "sample " << k;
+    EXPECT_NEAR(clock.now, model::SampleMax * c.perSample, 1e-5) << "the run's length";
+    EXPECT_EQ(State(), IdleAtEnd);
+}
+
+const SpeedCase SpeedCases[] = {
+    {"Quarter", PlaybackSpeed::Quarter, 0.2},    // 80 s
+    {"Half", PlaybackSpeed::Half, 0.1},          // 40 s
+    {"RealTime", PlaybackSpeed::RealTime, 0.05}, // 20 s
+    {"Double", PlaybackSpeed::Double, 0.025},    // 10 s
+    {"Screen", PlaybackSpeed::Screen, 1.0 / 60.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, AtSpeed, ::testing::ValuesIn(SpeedCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The speed at start-up: the remembered one, or real time.
+struct Remembered {
+    const char* name;
+    const char* setting; // null: none
+    PlaybackSpeed speed;
+};
+
+void PrintTo(const Remembered& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class StartingSpeed : public ::testing::TestWithParam<Remembered> {
+protected:
+    OwnSettings settings;
+};
+
+TEST_P(StartingSpeed, IsTheRememberedOneOrRealTime) {
+    const Remembered& r = GetParam();
+    if (r.setting)
+        QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"))
+            .setValue(QStringLiteral("playback/speed"), QString::fromLatin1(r.setting));
+    Form1 form;
+    form.Load();
+    EXPECT_EQ(form.playback().Speed, r.speed);
+}
+
+const Remembered RememberedSpeeds[] = {
+    {"None", nullptr, PlaybackSpeed::RealTime},  {"Half", "0.5", PlaybackSpeed::Half},
+    {"Screen", "screen", PlaybackSpeed::Screen}, {"Unknown", "3", PlaybackSpeed::RealTime},
+    {"Empty", "", PlaybackSpeed::RealTime},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, StartingSpeed, ::testing::ValuesIn(RememberedSpeeds),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A speed picked by its key during a run holds from the step after the one on screen.
+TEST_F(Playing, SpeedPickedDuringARunHoldsFromTheNextStep) {
+    form.SetPlaybackSpeed(PlaybackSpeed::RealTime);
+    AtStep(101, [this] { QTest::keyClick(Get("Picture1"), Qt::Key_2, Qt::ControlModifier); });
+    Click("Command1");
+
+    EXPECT_EQ(form.playback().Speed, PlaybackSpeed::Half);
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, model::SampleMax)));
+    ASSERT_EQ(clock.targets.size(), model::SampleMax + 1u);
+    for (std::size_t i = 1; i < clock.targets.size(); ++i)
+        ASSERT_NEAR(clock.targets[i] - clock.targets[i - 1], i <= 100 ? 0.05 : 0.1, 1e-6)
+            << "step " << i + 1;
+    EXPECT_NEAR(clock.now, 100 * 0.05 + 300 * 0.1, 1e-5);
+}
+
+// The pacer alone, on displays of other rates: a speed faster than one sample per refresh
+// runs at one per refresh.
+struct PacedRun {
+    const char* name;
+    double refreshRate;
+    PlaybackSpeed speed;
+    double perSample;
+};
+
+void PrintTo(const PacedRun& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class Pacing : public ::testing::TestWithParam<PacedRun> {};
+
+TEST_P(Pacing, EverySampleForItsIntervalAndAtLeastOneRefresh) {
+    const PacedRun& r = GetParam();
+    StepClock clock;
+    FramePacer pacer;
+    for (int k = 0; k <= model::SampleMax; ++k)
+        pacer.ShowStep(clock, r.refreshRate, SampleInterval(r.speed));
+    ASSERT_EQ(clock.targets.size(), model::SampleMax + 1u);
+    for (std::size_t k = 0; k < clock.targets.size(); ++k)
+        ASSERT_NEAR(clock.targets[k], static_cast<double>(k) * r.perSample, 1e-5) << "sample " << k;
+}
+
+const PacedRun PacedRuns[] = {
+    {"DoubleAt30Hz", 30.0, PlaybackSpeed::Double, 1.0 / 30.0},
+    {"DoubleAt60Hz", 60.0, PlaybackSpeed::Double, 0.025},
+    {"RealTimeAt30Hz", 30.0, PlaybackSpeed::RealTime, 0.05},
+    {"RealTimeAt10Hz", 10.0, PlaybackSpeed::RealTime, 0.1},
+    {"ScreenAt144Hz", 144.0, PlaybackSpeed::Screen, 1.0 / 144.0},
+    {"ScreenWithoutARate", 0.0, PlaybackSpeed::Screen, 1.0 / 60.0},
+    {"QuarterAt144Hz", 144.0, PlaybackSpeed::Quarter, 0.2},
+};
+
+INSTANTIATE_TEST_SUITE_P(FramePacer, Pacing, ::testing::ValuesIn(PacedRuns),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Waits that end a little late, as a real timer's do, do not add up over a run.
+TEST(FramePacer, WaitsThatEndALittleLateDoNotAddUp) {
+    class LateClock : public StepClock {
+    public:
+        void WaitUntil(double t) override {
+            StepClock::WaitUntil(t);
+            now += 0.004;
+        }
+    };
+    LateClock clock;
+    FramePacer pacer;
+    for (int k = 0; k <= model::SampleMax; ++k)
+        pacer.ShowStep(clock, 60.0, SampleInterval(PlaybackSpeed::RealTime));
+    EXPECT_NEAR(clock.targets.back(), 20.0, 1e-5);
+}
+
+// A speed is picked by Ctrl and its digit, even while typing, and the next start of the
+// program begins with it.
+struct SpeedKey {
+    const char* name;
+    Qt::Key key;
+    PlaybackSpeed speed;
+    const char* remembered;
+};
+
+void PrintTo(const SpeedKey& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class PickingASpeed : public LoadedForm, public ::testing::WithParamInterface<SpeedKey> {};
+
+TEST_P(PickingASpeed, ByItsKeyIsRememberedForTheNextStart) {
+    const SpeedKey& k = GetParam();
+    ASSERT_EQ(form.playback().Speed, PlaybackSpeed::RealTime) << "no setting yet";
+    QTest::mouseClick(Get("Text9"), Qt::LeftButton);
+    QTest::keyClick(Get("Text9"), k.key, Qt::ControlModifier);
+    EXPECT_EQ(form.playback().Speed, k.speed);
+    EXPECT_EQ(Get<QLineEdit>("Text9")->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"))
+                  .value(QStringLiteral("playback/speed"))
+                  .toString(),
+              QString::fromLatin1(k.remembered));
+
+    Form1 later;
+    later.Load();
+    EXPECT_EQ(later.playback().Speed, k.speed);
+}
+
+const SpeedKey SpeedKeys[] = {
+    {"Quarter", Qt::Key_1, PlaybackSpeed::Quarter, "0.25"},
+    {"Half", Qt::Key_2, PlaybackSpeed::Half, "0.5"},
+    {"RealTime", Qt::Key_3, PlaybackSpeed::RealTime, "1"},
+    {"Double", Qt::Key_4, PlaybackSpeed::Double, "2"},
+    {"Screen", Qt::Key_5, PlaybackSpeed::Screen, "screen"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, PickingASpeed, ::testing::ValuesIn(SpeedKeys),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A step held up inside its wait stays on screen that much longer; the next one still
 // gets a full refresh.
@@ -424,9 +619,9 @@ INSTANTIATE_TEST_SUITE_P(Form1, MovingTheCursor, ::testing::ValuesIn(CursorMoves
 // the desktop scrolls lines.
 struct CursorInput {
     const char* name;
-    Qt::Key key;      // Qt::Key_unknown: a turn of the wheel
-    QPoint wheel;     // its angle
-    int by;           // samples, or wheel lines
+    Qt::Key key;  // Qt::Key_unknown: a turn of the wheel
+    QPoint wheel; // its angle
+    int by;       // samples, or wheel lines
 };
 
 void PrintTo(const CursorInput& c, std::ostream* out) {
@@ -470,6 +665,188 @@ const CursorInput CursorInputs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Form1, TimeCursorInput, ::testing::ValuesIn(CursorInputs),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// ---- Keys outside the text boxes ----------------------------------------------------------
+
+// Where the focus is when the user reaches for a key: anywhere but in a text box.
+struct FocusPlace {
+    const char* name;
+    const char* control; // given the focus as a click or the Tab key would
+};
+
+void PrintTo(const FocusPlace& f, std::ostream* out) {
+    *out << f.name;
+}
+
+class SpaceKey : public Playing, public ::testing::WithParamInterface<FocusPlace> {
+public:
+    void PressSpace() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
+};
+
+// Space starts a run from idle, stops it while it runs and continues it when paused, as the
+// buttons would, where the focused control has no use for it.
+TEST_P(SpaceKey, PlaysStopsAndContinuesAsTheButtonsWould) {
+    QWidget* place = Get(QString::fromLatin1(GetParam().control));
+    place->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), place);
+    const QStringList before{Get<QCheckBox>("Check5")->isChecked() ? "on" : "off",
+                             Get<QRadioButton>("Option1")->isChecked() ? "on" : "off"};
+
+    AtStep(11, [this] { PressSpace(); });
+    PressSpace();
+    EXPECT_EQ(State(), (Seen{Continue, 0, 10, 10, QStringLiteral("0.50")}));
+    PressSpace();
+
+    EXPECT_EQ(clicks, QStringList({"Command1", "Command2", "Command2"}));
+    EXPECT_EQ(Runs(shown), Runs(Samples(0, model::SampleMax)));
+    EXPECT_EQ(State(), PausedAtEnd);
+    EXPECT_EQ(QApplication::focusWidget(), place);
+    EXPECT_EQ((QStringList{Get<QCheckBox>("Check5")->isChecked() ? "on" : "off",
+                           Get<QRadioButton>("Option1")->isChecked() ? "on" : "off"}),
+              before);
+}
+
+const FocusPlace FocusPlaces[] = {
+    {"View", "Picture1"},
+    {"Graph", "Picture3"},
+    {"ScrollBar", "HScroll1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, SpaceKey, ::testing::ValuesIn(FocusPlaces),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A focused button, check box or option button keeps Space for itself: the keyboard's way
+// to press or toggle it, which a user without a mouse needs.
+struct OwnSpace {
+    const char* name;
+    const char* control;
+    Seen after;
+    bool checked; // after the key, for a check box or option button
+};
+
+void PrintTo(const OwnSpace& o, std::ostream* out) {
+    *out << o.name;
+}
+
+class SpaceOnAControl : public Playing, public ::testing::WithParamInterface<OwnSpace> {};
+
+TEST_P(SpaceOnAControl, DoesWhatTheControlDoes) {
+    const OwnSpace& o = GetParam();
+    QWidget* place = Get(QString::fromLatin1(o.control));
+    place->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), place);
+    QTest::keyClick(place, Qt::Key_Space);
+    EXPECT_EQ(clicks, QStringList{QString::fromLatin1(o.control)});
+    EXPECT_EQ(State(), o.after);
+    if (auto* box = qobject_cast<QAbstractButton*>(place); box && box->isCheckable()) {
+        EXPECT_EQ(box->isChecked(), o.checked);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), place);
+}
+
+const Seen Idle{Stop, 0, 0, 0, QStringLiteral("0.00")};
+
+const OwnSpace OwnSpaces[] = {
+    {"StartButton", "Command1", IdleAtEnd, false},
+    {"StopButtonWhileIdle", "Command2", Idle, false},
+    {"RecomputeButton", "Command4", Seen{Continue, 0, 0, 0, QStringLiteral("0.00")}, false},
+    {"CheckBox", "Check5", Idle, true},
+    {"OptionButton", "Option2", Idle, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, SpaceOnAControl, ::testing::ValuesIn(OwnSpaces),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Left and Right step the time cursor, Home and End take it to its ends, wherever the focus
+// is but in a text box.
+struct CursorKey {
+    const char* name;
+    const char* control;
+    Qt::Key key;
+    int from;
+    int to;
+};
+
+void PrintTo(const CursorKey& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class CursorKeys : public Playing, public ::testing::WithParamInterface<CursorKey> {};
+
+TEST_P(CursorKeys, MoveTheTimeCursor) {
+    const CursorKey& k = GetParam();
+    bar->setValue(k.from);
+    QWidget* place = Get(QString::fromLatin1(k.control));
+    place->setFocus(Qt::TabFocusReason);
+    Forget();
+    QTest::keyClick(place, k.key);
+    EXPECT_EQ(State(), (Seen{Stop, 0, static_cast<int16_t>(k.to), k.to, TimeText(k.to)}));
+    EXPECT_EQ(changes, k.to == k.from ? std::vector<int>{} : std::vector<int>{k.to});
+    EXPECT_EQ(PanelTexts(), PanelAt(k.to));
+    EXPECT_EQ(QApplication::focusWidget(), place);
+    EXPECT_TRUE(Get<QRadioButton>("Option1")->isChecked()) << "no option button moved";
+}
+
+const CursorKey CursorKeyCases[] = {
+    {"LeftInTheView", "Picture1", Qt::Key_Left, 100, 99},
+    {"RightInTheView", "Picture1", Qt::Key_Right, 100, 101},
+    {"HomeInTheView", "Picture1", Qt::Key_Home, 100, 0},
+    {"EndInTheView", "Picture1", Qt::Key_End, 100, model::SampleMax},
+    {"LeftAtTheStart", "Picture1", Qt::Key_Left, 0, 0},
+    {"RightAtTheEnd", "Picture2", Qt::Key_Right, model::SampleMax, model::SampleMax},
+    {"LeftOnAnOptionButton", "Option1", Qt::Key_Left, 100, 99},
+    {"RightOnAnOptionButton", "Option1", Qt::Key_Right, 100, 101},
+    {"RightOnAButton", "Command4", Qt::Key_Right, 100, 101},
+    {"LeftOnACheckBox", "Check5", Qt::Key_Left, 100, 99},
+    {"EndOnTheScrollBar", "HScroll1", Qt::Key_End, 100, model::SampleMax},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, CursorKeys, ::testing::ValuesIn(CursorKeyCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// In a coefficient box and in the chooser's edit field the same keys edit the text.
+struct TypedKey {
+    const char* name;
+    bool chooser;
+    Qt::Key key;
+    const char* text; // after the key, from the caret after the first character
+    int caret;
+};
+
+void PrintTo(const TypedKey& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class KeysInATextBox : public Playing, public ::testing::WithParamInterface<TypedKey> {};
+
+TEST_P(KeysInATextBox, EditTheText) {
+    const TypedKey& k = GetParam();
+    bar->setValue(100);
+    QLineEdit* edit = k.chooser ? Get<QComboBox>("Combo1")->lineEdit() : Get<QLineEdit>("Text9");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setCursorPosition(1);
+    Forget();
+    QTest::keyClick(QApplication::focusWidget(), k.key);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(k.text));
+    EXPECT_EQ(edit->cursorPosition(), k.caret);
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(State(), (Seen{Stop, 0, 100, 100, TimeText(100)}));
+}
+
+const TypedKey TypedKeys[] = {
+    {"SpaceInABox", false, Qt::Key_Space, "2 .00", 2},
+    {"LeftInABox", false, Qt::Key_Left, "2.00", 0},
+    {"RightInABox", false, Qt::Key_Right, "2.00", 2},
+    {"HomeInABox", false, Qt::Key_Home, "2.00", 0},
+    {"EndInABox", false, Qt::Key_End, "2.00", 4},
+    {"SpaceInTheChooser", true, Qt::Key_Space, "x ", 2},
+    {"LeftInTheChooser", true, Qt::Key_Left, "x", 0},
+    {"HomeInTheChooser", true, Qt::Key_Home, "x", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, KeysInATextBox, ::testing::ValuesIn(TypedKeys),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The thumb held during a run stays under the pointer while the loop moves the value; its
@@ -608,7 +985,7 @@ TEST_F(Playing, TypingDuringARunIsKeptUntilTheFocusLeaves) {
 struct InTheBox {
     const char* name;
     std::function<void(QLineEdit&)> before; // right after the click that gives it the focus
-    const char* keys;                      // some steps later
+    const char* keys;                       // some steps later
     const char* whileFocused;
     float stored;
     const char* shown; // after leaving it
@@ -645,13 +1022,12 @@ TEST_P(FocusedDuringARun, KeepsWhatTheUserSelectedAndTyped) {
 }
 
 const InTheBox InTheBoxCases[] = {
-    {"SelectAllThenType",
-     [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier); }, "3", "3", 3.0f,
-     "3.00"},
+    {"SelectAllThenType", [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier); },
+     "3", "3", 3.0f, "3.00"},
     {"CaretAtTheStartThenType", [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_Home); }, "1",
      "12.00", 12.0f, "12.00"},
-    {"SelectTheDecimalsThenType",
-     [](QLineEdit& b) { b.setSelection(2, 2); }, "5", "2.5", 2.5f, "2.50"},
+    {"SelectTheDecimalsThenType", [](QLineEdit& b) { b.setSelection(2, 2); }, "5", "2.5", 2.5f,
+     "2.50"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Form1, FocusedDuringARun, ::testing::ValuesIn(InTheBoxCases),

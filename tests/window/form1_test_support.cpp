@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -28,6 +29,11 @@ public:
     ::testing::AddGlobalTestEnvironment(new ProgramStyleEnvironment);
 
 } // namespace
+
+OwnSettings::OwnSettings() {
+    EXPECT_TRUE(dir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+}
 
 void LoadedForm::SetUp() {
     form.Load();

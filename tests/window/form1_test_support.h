@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,16 @@ template <typename Control> Control* Find(const QWidget& form, const QString& na
     return control;
 }
 
+// While this lives the program's settings are kept in a folder of its own, empty at first:
+// the user's settings reach no test, and CTest runs tests side by side.
+class OwnSettings {
+public:
+    OwnSettings();
+
+private:
+    QTemporaryDir dir_;
+};
+
 // The window as the program starts it: loaded, shown and active.
 class LoadedForm : public ::testing::Test {
 public:
@@ -50,6 +61,7 @@ public:
     }
 
 protected:
+    OwnSettings settings; // before the window, which reads them
     Form1 form;
 };
 

@@ -11,10 +11,12 @@
 #include "view/view_state.h"
 #include "window/picture_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdint>
 #include <ostream>
@@ -359,6 +361,76 @@ TEST_F(ViewWiring, VisibleBoxesChangeTheView) {
         EXPECT_TRUE(ViewImage() != before);
         Click(QString::fromLatin1(name));
     }
+}
+
+// The wheel over the view zooms as a right-drag over ten pixels per notch does, and redraws;
+// a turn that would take the scale to zero or below is refused and draws nothing.
+TEST_F(ViewWiring, WheelZoomsAsARightDragOfTenPixelsPerNotch) {
+    const auto turn = [this](int eighths) {
+        const QPointF at(100, 300);
+        QWheelEvent wheel(at, Picture()->mapToGlobal(at), {}, QPoint(0, eighths), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Picture(), &wheel);
+    };
+    // The same zoom by a right-drag of ten pixels up, on a copy of the state.
+    view::ViewState dragged = State();
+    const UserPoint from = UserAt({100, 300});
+    const UserPoint to = UserAt({100, 290});
+    view::MouseDown(dragged, 2, from.x, from.y);
+    view::MouseMove(dragged, to.x, to.y, [] {});
+    view::MouseUp(dragged);
+    const float notch = dragged.ViewScale - State().ViewScale;
+    ASSERT_GT(notch, 3.0f);
+
+    QImage before = ViewImage();
+    turn(120);
+    EXPECT_FLOAT_EQ(State().ViewScale, dragged.ViewScale);
+    EXPECT_EQ(State().ViewScale0, State().ViewScale);
+    EXPECT_TRUE(ViewImage() != before) << "the zoom redraws";
+
+    turn(-240);
+    EXPECT_FLOAT_EQ(State().ViewScale, 10.0f - notch);
+    turn(-60); // half a notch
+    EXPECT_FLOAT_EQ(State().ViewScale, 10.0f - 1.5f * notch);
+    turn(-120);
+    const float smallest = State().ViewScale;
+    ASSERT_LT(smallest, notch);
+    before = ViewImage();
+    turn(-120);
+    EXPECT_EQ(State().ViewScale, smallest) << "no scale of zero or below";
+    EXPECT_TRUE(ViewImage() == before);
+}
+
+// "Výchozí pohled" (Ctrl+R) after turning, zooming, shifting, a preset and widening: the
+// start-up view on the narrow picture, drawn as at start-up, and no preset marked.
+TEST_F(ViewWiring, DefaultViewPutsBackTheStartUpView) {
+    const ViewValues start = Values(State());
+    const QImage startImage = ViewImage();
+    Press(Qt::LeftButton, {100, 300});
+    MoveTo({140, 260});
+    Release(Qt::LeftButton, {140, 260});
+    Press(Qt::MiddleButton, {100, 300});
+    MoveTo({130, 310});
+    Release(Qt::MiddleButton, {130, 310});
+    Click("Option9");
+    Press(Qt::RightButton, {100, 300});
+    MoveTo({100, 250});
+    Release(Qt::RightButton, {100, 250});
+    Click("Option9");
+    DoubleClick({100, 300});
+    ASSERT_EQ(State().bWideView, On);
+    ASSERT_NE(Values(State()), start);
+
+    QTest::keyClick(Get("Text9"), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Values(State()), start);
+    EXPECT_EQ(State().bWideView, Off);
+    EXPECT_EQ(Picture()->width(), view::TwipsToPixels(view::NarrowWidth));
+    EXPECT_FALSE(Get<QRadioButton>("Option9")->isChecked());
+    EXPECT_TRUE(ViewImage() == startImage);
+
+    form.ResetView();
+    EXPECT_EQ(Values(State()), start) << "from the start-up view it changes nothing";
+    EXPECT_TRUE(ViewImage() == startImage);
 }
 
 } // namespace

@@ -177,19 +177,20 @@ TEST_F(HelpWindow, OpensNonModalOverItsParent) {
 
 TEST_F(HelpWindow, TellsTheMouseColoursTimeShortcutsAndNumberRules) {
     const QString text = Text(ShowHelp(&parent));
-    const char* const words[] = {// mouse
-                                 "levým", "pravým", "nahoru zvětšuje", "prostředním", "Dvojklik",
-                                 // colours
-                                 "tmavě modrá", "tmavě červená", "olivová", "purpurová",
-                                 "jasně zelená", "tmavě azurová", "tmavě purpurová", "tmavě zelená",
-                                 "šedá", "S",
-                                 // time
-                                 "Start", "Stop", "Pokračuj", "Přepočítej", "0,05 s", "0,5 s",
-                                 // shortcuts and menu
-                                 "Ctrl+O", "Otevřít rovnice…", "Ctrl+S", "Uložit rovnice…",
-                                 "Ctrl+E", "Exportovat data (CSV)…", "F1", "Pravé tlačítko myši",
-                                 // numbers
-                                 "minus", "čárka", "1E+02", "2,5e-01", "−100 až 100", "zahodí"};
+    const char* const words[] = {
+        // mouse
+        "levým", "pravým", "nahoru zvětšuje", "prostředním", "Dvojklik", "kolečko",
+        // colours
+        "tmavě modrá", "tmavě červená", "olivová", "purpurová", "jasně zelená", "tmavě azurová",
+        "tmavě purpurová", "tmavě zelená", "šedá", "S",
+        // time
+        "Start", "Stop", "Pokračuj", "Přepočítej", "0,05 s", "0,5 s", "skutečném čase", "Ctrl+1",
+        "¼×", "Ctrl+5", "Co nejrychleji", "Mezerník", "Home, End", "mimo textová pole",
+        // shortcuts and menu
+        "Ctrl+O", "Otevřít rovnice…", "Ctrl+S", "Uložit rovnice…", "Ctrl+E",
+        "Exportovat data (CSV)…", "F1", "Ctrl+R", "Výchozí pohled", "Pravé tlačítko myši",
+        // numbers
+        "minus", "čárka", "1E+02", "2,5e-01", "−100 až 100", "zahodí"};
     for (const char* word : words)
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
 }
