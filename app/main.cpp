@@ -3,6 +3,7 @@
 
 #include "app/csv_command.h"
 #include "window/form1.h"
+#include "window/main_window.h"
 #include "window/program_style.h"
 
 #include <QApplication>
@@ -77,7 +78,10 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     PrepareApplication();
-    Form1 form;
+    QCoreApplication::setApplicationVersion(QStringLiteral(POHYBOVNIK_VERSION));
+    MainWindow window;
+    window.show();
+    Form1& form = window.form();
     form.Load();
     // An equations file named on the command line is opened once the window is up, as if
     // chosen with "Otevřít rovnice…".

@@ -175,12 +175,18 @@ void CarTec(std::u16string_view st, double& cis) {
     cis = negative ? -magnitude : magnitude;
 }
 
-std::optional<float> AcceptedCoefficient(std::u16string_view text) {
+Refusal CoefficientRefusal(std::u16string_view text) {
+    if (!bTestujCislo(text)) return Refusal::NotANumber;
     double v = 0.0;
     CarTec(text, v);
-    const bool ok = bTestujCislo(text);
-    if (ok && v >= -100.0 && v <= 100.0) return static_cast<float>(v);
-    return std::nullopt;
+    return v >= -100.0 && v <= 100.0 ? Refusal::None : Refusal::OutOfRange;
+}
+
+std::optional<float> AcceptedCoefficient(std::u16string_view text) {
+    if (CoefficientRefusal(text) != Refusal::None) return std::nullopt;
+    double v = 0.0;
+    CarTec(text, v);
+    return static_cast<float>(v);
 }
 
 std::string Format00(double value, std::string_view decimalSeparator) {

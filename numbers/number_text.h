@@ -31,6 +31,10 @@ void CarTec(std::u16string_view st, double& cis);
 // (it fails bTestujCislo, or the value read lies outside -100..100, bounds tested in double).
 std::optional<float> AcceptedCoefficient(std::u16string_view text);
 
+// Why AcceptedCoefficient drops a text, for telling the user; None when it stores it.
+enum class Refusal { None, NotANumber, OutOfRange };
+Refusal CoefficientRefusal(std::u16string_view text);
+
 // The "0.00" pattern: at least one digit before and exactly two after the separator, the
 // exact binary value rounded half away from zero (2.675f is 2.67499995... and shows 2.67;
 // 0.125 is exact and shows 0.13). A value that rounds to zero shows without a minus. Huge

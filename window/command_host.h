@@ -8,10 +8,12 @@
 
 #include "model/equations.h"
 #include "model/motion.h"
+#include "window/playback.h"
 
 #include <QImage>
 #include <QList>
 
+struct ExampleShowing;
 class QWidget;
 
 class CommandHost {
@@ -35,7 +37,8 @@ public:
     virtual const model::Equations& CurrentEquations() const = 0;
     virtual const model::MotionTables& CurrentTables() const = 0;
     // Equations from outside the editor (a file, an example) replace the whole set; the
-    // editor shows them and the motion is recomputed as "Přepočítej" does.
+    // editor shows them and the motion is recomputed as "Přepočítej" does. Undo brings back
+    // what was there before.
     virtual void ReplaceEquations(const model::Equations& eq) = 0;
     // Whether the user is dragging in the spatial view.
     virtual bool Dragging() const = 0;
@@ -45,4 +48,23 @@ public:
     virtual Picture PictureShownBy(const QWidget* place) const = 0;
     // At the screen's pixel density, as it stands.
     virtual QImage PictureOf(Picture what) = 0;
+
+    // The window's buttons, pressed as a click would press them.
+    enum class Button { Start, StopOrContinue, End };
+    virtual void Press(Button button) = 0;
+    // Whether Space would press Start (else "Stop" or "Pokračuj"), and the caption of that
+    // second button.
+    virtual bool PlaybackIdle() const = 0;
+    virtual QString StopOrContinueCaption() const = 0;
+    virtual PlaybackSpeed CurrentSpeed() const = 0;
+    virtual void SetPlaybackSpeed(PlaybackSpeed speed) = 0;
+    // "Výchozí pohled".
+    virtual void ResetView() = 0;
+    // After an example's equations: the view and the graphs that show it well.
+    virtual void ShowExample(const ExampleShowing& showing) = 0;
+    // Steps over the last change of the equations; false when there is none.
+    virtual bool Undo() = 0;
+    virtual bool Redo() = 0;
+    virtual bool CanUndo() const = 0;
+    virtual bool CanRedo() const = 0;
 };

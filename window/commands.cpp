@@ -8,12 +8,17 @@
 #include "files/file_io.h"
 #include "files/settings_file.h"
 #include "model/examples.h"
+#include "window/example_showings.h"
 #include "window/help.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -21,6 +26,7 @@
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,6 +38,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -133,19 +141,101 @@ Commands::Commands(CommandHost& host)
     , form_(host.HostWidget())
     , open_(MakeAction(form_, QStringLiteral("Otevřít rovnice…"), QKeySequence::Open))
     , save_(MakeAction(form_, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
+    , saveAs_(MakeAction(form_, tr("Uložit rovnice jako…"), QKeySequence::SaveAs))
+    , lastRun_(MakeAction(form_, tr("Rovnice z minulého spuštění"), QKeySequence()))
     , export_(MakeAction(form_, QStringLiteral("Exportovat data (CSV)…"),
                          QKeySequence(Qt::CTRL | Qt::Key_E)))
-    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1))) {
+    , viewPicture_(MakeAction(form_, QStringLiteral("Uložit obrázek pohledu…"), QKeySequence()))
+    , windowPicture_(MakeAction(form_, QStringLiteral("Uložit obrázek okna…"), QKeySequence()))
+    , copyPicture_(MakeAction(form_, tr("Kopírovat obrázek okna"), QKeySequence()))
+    , quit_(MakeAction(form_, tr("Konec"), QKeySequence(Qt::CTRL | Qt::Key_Q)))
+    , undo_(MakeAction(form_, tr("Zpět"), QKeySequence::Undo))
+    , redo_(MakeAction(form_, tr("Znovu"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
+    , resetView_(MakeAction(form_, tr("Výchozí pohled"), QKeySequence(Qt::CTRL | Qt::Key_R)))
+    , start_(MakeAction(form_, QStringLiteral("Start"), QKeySequence()))
+    , stopOrContinue_(MakeAction(form_, QStringLiteral("Stop"), QKeySequence()))
+    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1)))
+    , about_(MakeAction(form_, tr("O programu"), QKeySequence()))
+    , contextMenu_(MakeAction(form_, tr("Místní nabídka"), QKeySequence(Qt::SHIFT | Qt::Key_F10))) {
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                         QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    contextMenu_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    auto* speedGroup = new QActionGroup(this);
+    for (const SpeedChoice& choice : PlaybackSpeeds()) {
+        QAction* speed =
+            MakeAction(form_, QString::fromUtf8(choice.caption),
+                       QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)));
+        speed->setCheckable(true);
+        speedGroup->addAction(speed);
+        connect(speed, &QAction::triggered, this,
+                [this, chosen = choice.speed] { host_.SetPlaybackSpeed(chosen); });
+        speeds_.append(speed);
+    }
+
     connect(open_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
         const QString path = AskFor(Ask::OpenEquations, QString());
         if (!path.isEmpty()) OpenEquations(path);
     });
-    connect(save_, &QAction::triggered, this, [this] {
+    const auto saveAsking = [this] {
         if (!Allowed()) return;
-        const QString path = AskFor(Ask::SaveEquations, QStringLiteral("rovnice.pohyb"));
+        const QString name = currentFile_.isEmpty() ? QStringLiteral("rovnice.pohyb")
+                                                    : currentFile_.shownFileName();
+        const QString path = AskFor(Ask::SaveEquations, name);
         if (!path.isEmpty()) SaveEquations(path);
+    };
+    // Once the equations belong to a file, saving writes it again without asking.
+    connect(save_, &QAction::triggered, this, [this, saveAsking] {
+        if (currentFile_.isEmpty())
+            saveAsking();
+        else if (Allowed())
+            SaveEquations(currentFile_);
     });
+    connect(saveAs_, &QAction::triggered, this, saveAsking);
+    connect(lastRun_, &QAction::triggered, this, [this] {
+        if (Allowed()) OpenLastRun();
+    });
+    connect(viewPicture_, &QAction::triggered, this,
+            [this] { SavePictureAsked(CommandHost::Picture::View, QStringLiteral("pohled.png")); });
+    connect(windowPicture_, &QAction::triggered, this, [this] {
+        SavePictureAsked(CommandHost::Picture::Window, QStringLiteral("okno.png"));
+    });
+    connect(copyPicture_, &QAction::triggered, this, [this] {
+        if (Allowed())
+            QApplication::clipboard()->setImage(host_.PictureOf(CommandHost::Picture::Window));
+    });
+    connect(quit_, &QAction::triggered, this, [this] { host_.Press(CommandHost::Button::End); });
+    // What the user typed and has not left yet is a change of its own, stepped over first.
+    connect(undo_, &QAction::triggered, this, [this] {
+        if (!Allowed()) return;
+        host_.CommitTyping();
+        host_.Undo();
+    });
+    connect(redo_, &QAction::triggered, this, [this] {
+        if (!Allowed()) return;
+        host_.CommitTyping();
+        host_.Redo();
+    });
+    connect(resetView_, &QAction::triggered, this, [this] {
+        if (Allowed()) host_.ResetView();
+    });
+    connect(start_, &QAction::triggered, this, [this] { host_.Press(CommandHost::Button::Start); });
+    connect(stopOrContinue_, &QAction::triggered, this,
+            [this] { host_.Press(CommandHost::Button::StopOrContinue); });
+    connect(about_, &QAction::triggered, this, [this] {
+        if (!Allowed()) return;
+        QMessageBox box(QMessageBox::NoIcon, tr("O programu"),
+                        tr("<h3>Pohybovnik %1</h3><p>Kinematika bodu v prostoru: poloha, "
+                           "rychlost a zrychlení, jeho tečná a normálová složka.</p>"
+                           "<p>Licence: GPL-3.0-or-later (GNU General Public License verze 3 "
+                           "nebo pozdější).</p>")
+                            .arg(QCoreApplication::applicationVersion()),
+                        QMessageBox::Ok, &form_);
+        box.setTextFormat(Qt::RichText);
+        RunDialog(form_, box);
+    });
+    connect(contextMenu_, &QAction::triggered, this, [this] { OpenMenuAtFocus(); });
+
     connect(export_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
         const QString path = AskFor(Ask::ExportData, QStringLiteral("pohyb.csv"));
@@ -246,6 +336,8 @@ bool Commands::OpenEquations(const LocalPath& path) {
         return false;
     }
     host_.ReplaceEquations(*read.equations);
+    currentFile_ = path;
+    RememberRecent(path);
     return true;
 }
 
@@ -253,7 +345,11 @@ bool Commands::SaveEquations(const LocalPath& path) {
     host_.CommitTyping();
     RememberFolder(path);
     QString error;
-    if (WriteEquationFile(path, host_.CurrentEquations(), &error)) return true;
+    if (WriteEquationFile(path, host_.CurrentEquations(), &error)) {
+        currentFile_ = path;
+        RememberRecent(path);
+        return true;
+    }
     Told(error);
     return false;
 }
@@ -290,35 +386,19 @@ QMenu* Commands::MenuFor(QWidget* over) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(open_);
     menu->addAction(save_);
-    QMenu* examples = menu->addMenu(QStringLiteral("Příklady"));
-    for (const model::Example& example : model::Examples()) {
-        const QString name =
-            QString::fromUtf8(example.name.data(), static_cast<qsizetype>(example.name.size()));
-        examples->addAction(name, this, [this, &example] {
-            if (!Allowed()) return;
-            host_.CommitTyping();
-            host_.ReplaceEquations(example.equations);
-        });
-    }
+    AddExamples(*menu->addMenu(QStringLiteral("Příklady")));
     menu->addSeparator();
     menu->addAction(export_);
     menu->addSeparator();
 
     using Picture = CommandHost::Picture;
-    const auto savePicture = [this](Picture what, const QString& name) {
-        if (!Allowed()) return;
-        const QString path = AskFor(Ask::SavePicture, name);
-        if (!path.isEmpty()) SavePictureOf(path, what);
-    };
-    menu->addAction(QStringLiteral("Uložit obrázek pohledu…"), this,
-                    [savePicture] { savePicture(Picture::View, QStringLiteral("pohled.png")); });
+    menu->addAction(viewPicture_);
     const Picture under = over ? host_.PictureShownBy(over) : Picture::Window;
     if (IsGraph(under)) {
         menu->addAction(QStringLiteral("Uložit obrázek grafu…"), this,
-                        [savePicture, under] { savePicture(under, QStringLiteral("graf.png")); });
+                        [this, under] { SavePictureAsked(under, QStringLiteral("graf.png")); });
     }
-    menu->addAction(QStringLiteral("Uložit obrázek okna…"), this,
-                    [savePicture] { savePicture(Picture::Window, QStringLiteral("okno.png")); });
+    menu->addAction(windowPicture_);
     const Picture copied = IsGraph(under) ? under : Picture::Window;
     menu->addAction(QStringLiteral("Kopírovat obrázek"), this, [this, copied] {
         if (Allowed()) QApplication::clipboard()->setImage(host_.PictureOf(copied));
@@ -331,4 +411,122 @@ QMenu* Commands::MenuFor(QWidget* over) {
 void Commands::ShowMenu(QWidget* over, const QPoint& at) {
     if (!Allowed()) return;
     MenuFor(over)->popup(at);
+}
+
+void Commands::SavePictureAsked(CommandHost::Picture what, const QString& name) {
+    if (!Allowed()) return;
+    const QString path = AskFor(Ask::SavePicture, name);
+    if (!path.isEmpty()) SavePictureOf(path, what);
+}
+
+void Commands::AddExamples(QMenu& menu) {
+    const std::span<const model::Example> examples = model::Examples();
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        const std::string_view name = examples[i].name;
+        menu.addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), this,
+                       [this, i] { LoadExample(i); });
+    }
+}
+
+void Commands::LoadExample(std::size_t index) {
+    if (!Allowed()) return;
+    host_.CommitTyping();
+    host_.ReplaceEquations(model::Examples()[index].equations);
+    currentFile_ = {};
+    if (index < ExampleShowings().size()) host_.ShowExample(ExampleShowings()[index]);
+}
+
+void Commands::OpenMenuAtFocus() {
+    if (!Allowed()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !form_.isAncestorOf(focus)) focus = &form_;
+    const QPoint centre = focus->rect().center();
+    // A text box has its own menu of editing commands.
+    if (qobject_cast<QLineEdit*>(focus)) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
+        QCoreApplication::sendEvent(focus, &event);
+        return;
+    }
+    ShowMenu(focus == &form_ ? nullptr : focus, focus->mapToGlobal(centre));
+}
+
+namespace {
+
+const QString RecentKey = QStringLiteral("recentFiles");
+constexpr qsizetype RecentCount = 8;
+
+QList<LocalPath> RecentFiles() {
+    QList<LocalPath> files;
+    if (const std::unique_ptr<QSettings> settings = Settings())
+        for (const QVariant& file : settings->value(RecentKey).toList())
+            if (const QByteArray bytes = file.toByteArray(); !bytes.isEmpty())
+                files.append(LocalPath::FromNative(bytes));
+    return files;
+}
+
+} // namespace
+
+void Commands::RememberRecent(const LocalPath& path) {
+    const QByteArray absolute = path.native().startsWith('/')
+                                    ? path.native()
+                                    : QFile::encodeName(QDir::currentPath()) + '/' + path.native();
+    QVariantList files{absolute};
+    for (const LocalPath& file : RecentFiles())
+        if (file.native() != absolute && files.size() < RecentCount) files.append(file.native());
+    if (const std::unique_ptr<QSettings> settings = Settings())
+        settings->setValue(RecentKey, files);
+}
+
+void Commands::AddRecentFiles(QMenu& menu) {
+    const QList<LocalPath> files = RecentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const LocalPath file = files[i];
+        QAction* action = menu.addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(file.shownFileName()), this, [this, file] {
+                if (Allowed()) OpenEquations(file);
+            });
+        action->setToolTip(file.shown());
+    }
+    if (files.isEmpty()) menu.addAction(tr("(žádné)"))->setEnabled(false);
+}
+
+void Commands::Refresh() {
+    undo_->setEnabled(host_.CanUndo());
+    redo_->setEnabled(host_.CanRedo());
+    const QString caption = host_.StopOrContinueCaption();
+    // Space presses the one of the two buttons that fits; the menu shows it there.
+    const QString space = QStringLiteral("\t") + tr("Mezerník");
+    const bool idle = host_.PlaybackIdle();
+    start_->setText(QStringLiteral("Start") + (idle ? space : QString()));
+    stopOrContinue_->setText(caption + (idle ? QString() : space));
+    const std::span<const SpeedChoice> choices = PlaybackSpeeds();
+    for (std::size_t i = 0; i < choices.size() && i < static_cast<std::size_t>(speeds_.size()); ++i)
+        speeds_[static_cast<qsizetype>(i)]->setChecked(choices[i].speed == host_.CurrentSpeed());
+    lastRun_->setEnabled(QFileInfo::exists(LastRunFile().text()));
+}
+
+LocalPath Commands::LastRunFile() {
+    const QString settings =
+        SettingsFilePath(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+    return QFileInfo(settings).absolutePath() + QStringLiteral("/minule.pohyb");
+}
+
+void Commands::RememberLastRun(const model::Equations& eq) {
+    const LocalPath file = LastRunFile();
+    QDir().mkpath(QFileInfo(file.text()).absolutePath());
+    QString error;
+    if (!WriteEquationFile(file, eq, &error))
+        std::fprintf(stderr, "pohybovnik: %s\n", error.toUtf8().constData());
+}
+
+bool Commands::OpenLastRun() {
+    host_.CommitTyping();
+    const EquationFileResult read = ReadEquationFile(LastRunFile());
+    if (!read.equations) {
+        Told(tr("Rovnice z minulého spuštění nejsou k dispozici."));
+        return false;
+    }
+    host_.ReplaceEquations(*read.equations);
+    currentFile_ = {};
+    return true;
 }

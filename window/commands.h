@@ -9,9 +9,11 @@
 #include "files/file_io.h"
 #include "window/command_host.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 class QAction;
@@ -46,8 +48,37 @@ public:
 
     QAction* openAction() const { return open_; }
     QAction* saveAction() const { return save_; }
+    QAction* saveAsAction() const { return saveAs_; }
+    QAction* lastRunAction() const { return lastRun_; }
     QAction* exportAction() const { return export_; }
+    QAction* viewPictureAction() const { return viewPicture_; }
+    QAction* windowPictureAction() const { return windowPicture_; }
+    QAction* copyPictureAction() const { return copyPicture_; }
+    QAction* quitAction() const { return quit_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
+    QAction* resetViewAction() const { return resetView_; }
+    QAction* startAction() const { return start_; }
+    QAction* stopOrContinueAction() const { return stopOrContinue_; }
+    // Checkable and exclusive, from the slowest.
+    const QList<QAction*>& speedActions() const { return speeds_; }
     QAction* helpAction() const { return help_; }
+    QAction* aboutAction() const { return about_; }
+    // Shift+F10 and the Menu key: the menu of the place that holds the focus.
+    QAction* contextMenuAction() const { return contextMenu_; }
+
+    // The examples, each loading its equations and the view and graphs that show it.
+    void AddExamples(QMenu& menu);
+    // The files last opened or saved, most recent first; empty when there are none.
+    void AddRecentFiles(QMenu& menu);
+    // Texts, checks and enabled states as the window now stands; called before a menu shows.
+    void Refresh();
+
+    // Where the equations are remembered when the program ends.
+    static LocalPath LastRunFile();
+    // Writes the equations there; quietly does nothing where it cannot.
+    static void RememberLastRun(const model::Equations& eq);
+    bool OpenLastRun();
 
     CommandHost& host() const { return host_; }
 
@@ -65,10 +96,30 @@ private:
 
     CommandHost& host_;
     QWidget& form_;
+    void SavePictureAsked(CommandHost::Picture what, const QString& name);
+    void RememberRecent(const LocalPath& path);
+    void LoadExample(std::size_t index);
+    void OpenMenuAtFocus();
+
     QAction* open_;
     QAction* save_;
+    QAction* saveAs_;
+    QAction* lastRun_;
     QAction* export_;
+    QAction* viewPicture_;
+    QAction* windowPicture_;
+    QAction* copyPicture_;
+    QAction* quit_;
+    QAction* undo_;
+    QAction* redo_;
+    QAction* resetView_;
+    QAction* start_;
+    QAction* stopOrContinue_;
+    QList<QAction*> speeds_;
     QAction* help_;
+    QAction* about_;
+    QAction* contextMenu_;
+    LocalPath currentFile_; // where "Uložit rovnice…" writes without asking; empty: asks
     AskPath askPath_;
     Tell tell_;
 };

@@ -77,16 +77,18 @@ void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample
     }
 }
 
-void CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord, int16_t k) {
+numbers::Refusal CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord,
+                                   int16_t k) {
     if (!box.isModified()) {
         // Read back, the rounded text would replace a value such as 4.905 with 4.91.
         box.setText(ShownText(eq, CurCoord, k));
-        return;
+        return numbers::Refusal::None;
     }
     const QString text = box.text();
     const std::u16string_view typed(reinterpret_cast<const char16_t*>(text.utf16()),
                                     static_cast<std::size_t>(text.size()));
-    if (const std::optional<float> v = numbers::AcceptedCoefficient(typed))
-        eq.Coef[CurCoord][k] = *v;
+    const std::optional<float> v = numbers::AcceptedCoefficient(typed);
+    if (v) eq.Coef[CurCoord][k] = *v;
     box.setText(Format00(eq.Coef[CurCoord][k]));
+    return v ? numbers::Refusal::None : numbers::CoefficientRefusal(typed);
 }

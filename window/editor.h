@@ -7,6 +7,7 @@
 
 #include "model/equations.h"
 #include "model/motion.h"
+#include "numbers/number_text.h"
 
 #include <QString>
 
@@ -40,5 +41,6 @@ void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
 void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample);
 // The commit of a coefficient box: store what it holds if acceptable, then show the stored
 // value either way. A box the user has not changed since it was last written stores
-// nothing and shows again what the panel writes there.
-void CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord, int16_t k);
+// nothing and shows again what the panel writes there. Says why a typed text was dropped.
+numbers::Refusal CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord,
+                                   int16_t k);

@@ -7,8 +7,11 @@
 #include "view/scene.h"
 #include "window/commands.h"
 #include "window/controls.h"
+#include "window/example_showings.h"
 #include "window/form1_tables.h"
 #include "window/help.h"
+#include "window/refusal_note.h"
+#include "window/status_line.h"
 
 #include "ui_form1.h"
 
@@ -169,6 +172,8 @@ Form1::Form1(QWidget* parent)
     // The spatial view keeps its right-drag zoom; the text boxes keep their own edit menu.
     ui_->Picture1->setContextMenuPolicy(Qt::PreventContextMenu);
     commands_ = new Commands(*this);
+    commands_->Refresh();
+    note_ = std::make_unique<RefusalNote>();
     ui_->Picture1->setFocus();
 }
 
@@ -255,13 +260,6 @@ void Form1::Wire() {
     connect(view, &PictureBox::Wheel, this, [this](float dy) {
         if (view::WheelZoom(view_, dy)) DrawScene();
     });
-    AddKey(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ResetView(); });
-
-    for (const SpeedChoice& choice : PlaybackSpeeds()) {
-        const PlaybackSpeed speed = choice.speed;
-        AddKey(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)),
-               [this, speed] { SetPlaybackSpeed(speed); });
-    }
     // A text box, the chooser's edit field included, takes these keys as typing; everywhere
     // else they drive the time as the buttons and the scroll bar do. A focused button, check
     // box or option button keeps Space for itself (see eventFilter): the keyboard's way to
@@ -282,8 +280,16 @@ template <typename Action> QShortcut* Form1::AddKey(const QKeySequence& keys, Ac
 }
 
 void Form1::PlayStopOrContinue() {
-    const bool idle = !playback_.bRunning && StopCaption() == CaptionStop;
-    (idle ? ui_->Command1 : ui_->Command2)->click();
+    Press(PlaybackIdle() ? Button::Start : Button::StopOrContinue);
+}
+
+bool Form1::PlaybackIdle() const {
+    return !playback_.bRunning && StopCaption() == CaptionStop;
+}
+
+void Form1::Press(Button button) {
+    QPushButton* pressed[] = {ui_->Command1, ui_->Command2, ui_->Command3};
+    pressed[static_cast<int>(button)]->click();
 }
 
 void Form1::MoveCursorTo(int sample) {
@@ -298,13 +304,24 @@ void Form1::Dispatch(const QObject& control, ControlEvent event, Handler handler
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
+        const auto* key = static_cast<QKeyEvent*>(event);
         if (qobject_cast<QAbstractButton*>(watched) &&
-            static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_Space)) {
+            key->keyCombination() == QKeyCombination(Qt::Key_Space)) {
             event->accept();
             return true;
         }
+        // A box keeps Ctrl+Z for the typing it holds; with none, the keys step through the
+        // changes of the equations.
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            const bool undo = key->matches(QKeySequence::Undo);
+            const bool redo = key->matches(QKeySequence::Redo) ||
+                              key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y);
+            if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable()))
+                return true;
+        }
         break;
+    }
     case QEvent::FocusOut:
         // Another application's window or a menu takes the focus only for a while: the box
         // stays the window's current control.
@@ -381,6 +398,11 @@ void Form1::RefreshPanel() {
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, FocusedBox());
     ShowValues(*ui_, *tables_, playback_.CurSample);
     ShowGraphSelection();
+    emit statusChanged();
+}
+
+QString Form1::StatusLine() const {
+    return tables_ ? StatusText(*tables_, playback_.CurSample, playback_.Speed) : QString();
 }
 
 void Form1::ShowTime() {
@@ -459,20 +481,27 @@ void Form1::ShowStep() {
 void Form1::SetPlaybackSpeed(PlaybackSpeed speed) {
     playback_.Speed = speed;
     Settings().setValue(SpeedKey, QString::fromLatin1(SpeedChoiceOf(speed).setting));
+    emit statusChanged();
 }
 
 void Form1::Text_LostFocus(int16_t index) {
     const int16_t k = CoefficientOf(index);
     if (k < 0) return;
-    CommitCoefficient(*findChild<QLineEdit*>(TextPrefix + QString::number(index)), equations_,
-                      editor_.CurCoord, k);
+    auto* box = findChild<QLineEdit*>(TextPrefix + QString::number(index));
+    const QString typed = box->text();
+    const EditorShown before = Shown();
+    const numbers::Refusal why = CommitCoefficient(*box, equations_, editor_.CurCoord, k);
+    Changed(before, false);
+    if (why != numbers::Refusal::None) note_->ShowAt(*box, RefusalText(why, typed));
 }
 
 void Form1::Check_Click(int16_t index) {
     QCheckBox* box = findChild<QCheckBox*>(CheckPrefix + QString::number(index));
     const int16_t on = box->isChecked() ? model::FlagOn : model::FlagOff;
     if (const int16_t f = FactorOf(index); f >= 0) {
+        const EditorShown before = Shown();
         equations_.bFactorOn[editor_.CurCoord][f] = on;
+        Changed(before, false);
         RefreshPanel();
     } else if (int16_t* flag = DisplayFlag(*ui_, flags_, box)) {
         *flag = on;
@@ -549,11 +578,53 @@ QRect Form1::GraphArea(int g) const {
 }
 
 void Form1::ReplaceEquations(const model::Equations& eq) {
-    equations_ = eq;
+    const EditorShown before = Shown();
+    ShowAgain({eq, editor_.CurCoord}, true);
+    Changed(before, true);
+}
+
+void Form1::ShowAgain(const EditorShown& shown, bool recompute) {
+    equations_ = shown.eq;
+    if (shown.CurCoord != editor_.CurCoord && CoordinateOf(5 + shown.CurCoord) >= 0)
+        findChild<QRadioButton*>(OptionPrefix + QString::number(5 + shown.CurCoord))
+            ->setChecked(true);
     // The whole set is replaced, so even the box the user is in shows its new value.
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
     RefreshPanel();
-    Recompute(playback_, *this);
+    if (recompute) Recompute(playback_, *this);
+}
+
+void Form1::Changed(const EditorShown& before, bool recomputed) {
+    RecordChange(undo_, {before, Shown(), recomputed});
+    if (commands_) commands_->Refresh();
+}
+
+bool Form1::Undo() {
+    const std::optional<EquationChange> change = TakeUndo(undo_);
+    if (change) ShowAgain(change->before, change->recomputed);
+    commands_->Refresh();
+    return change.has_value();
+}
+
+bool Form1::Redo() {
+    const std::optional<EquationChange> change = TakeRedo(undo_);
+    if (change) ShowAgain(change->after, change->recomputed);
+    commands_->Refresh();
+    return change.has_value();
+}
+
+void Form1::ShowExample(const ExampleShowing& showing) {
+    ResetView();
+    if (showing.along) {
+        QRadioButton* presets[] = {ui_->Option8, ui_->Option9, ui_->Option10};
+        presets[static_cast<int>(*showing.along)]->setChecked(true);
+    }
+    for (int g = 0; g < 2; ++g)
+        for (int a = 0; a < 2; ++a)
+            graphs_.GraphSel[a][g] = showing.graph[g][a];
+    BuildGraphData();
+    DrawGraphs();
+    ShowGraphSelection();
 }
 
 bool Form1::OpenEquations(const LocalPath& path) {
@@ -635,10 +706,12 @@ void Form1::Picture3_MouseMove(int16_t, float x, float y) {
 }
 
 void Form1::Command3_Click() {
+    Commands::RememberLastRun(equations_);
     EndProgram();
 }
 
 void Form1::Form_Unload() {
+    Commands::RememberLastRun(equations_);
     EndProgram();
 }
 

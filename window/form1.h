@@ -23,6 +23,7 @@
 #include "window/command_host.h"
 #include "window/editor.h"
 #include "window/playback.h"
+#include "window/undo.h"
 
 #include <QWidget>
 
@@ -31,6 +32,7 @@
 #include <memory>
 
 class Commands;
+class RefusalNote;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
@@ -88,15 +90,23 @@ public:
 
     // Takes effect at the next step, also during a run, and is remembered for the next
     // start of the program. Ctrl+1 to Ctrl+5 pick the speeds from the slowest.
-    void SetPlaybackSpeed(PlaybackSpeed speed);
+    void SetPlaybackSpeed(PlaybackSpeed speed) override;
 
     // "Výchozí pohled": the spatial view's start-up angles, scale and offsets, and the
     // narrow view; Ctrl+R.
-    void ResetView();
+    void ResetView() override;
+
+    const UndoHistory& undoHistory() const { return undo_; }
+    // What the status bar under the window shows.
+    QString StatusLine() const;
+    // The note that tells why a typed number was dropped; hidden when none is shown.
+    const RefusalNote& refusalNote() const { return *note_; }
 
 signals:
     // Raised before the handler of the event runs; control is the control's objectName.
     void controlEvent(const QString& control, ControlEvent event);
+    // The status line has changed: another sample, speed or motion.
+    void statusChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +156,20 @@ private:
     QList<MenuPlace> MenuPlaces() override;
     Picture PictureShownBy(const QWidget* place) const override;
     QImage PictureOf(Picture what) override;
+    void Press(Button button) override;
+    bool PlaybackIdle() const override;
+    QString StopOrContinueCaption() const override { return StopCaption(); }
+    PlaybackSpeed CurrentSpeed() const override { return playback_.Speed; }
+    void ShowExample(const ExampleShowing& showing) override;
+    bool Undo() override;
+    bool Redo() override;
+    bool CanUndo() const override { return !undo_.done.empty(); }
+    bool CanRedo() const override { return !undo_.undone.empty(); }
+    EditorShown Shown() const { return {equations_, editor_.CurCoord}; }
+    // Records a change of the equations made from before, then updates the commands.
+    void Changed(const EditorShown& before, bool recomputed);
+    // The equations and editor of an undo or redo step, recomputed where the change was.
+    void ShowAgain(const EditorShown& shown, bool recompute);
     // The part of the window that shows graph g (0 or 1) with its range and title labels.
     QRect GraphArea(int g) const;
 
@@ -182,4 +206,6 @@ private:
     view::ViewState view_;
     view::DisplayFlags flags_;
     view::SceneMarks marks_;
+    UndoHistory undo_;
+    std::unique_ptr<RefusalNote> note_;
 };

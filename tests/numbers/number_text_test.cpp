@@ -150,6 +150,13 @@ TEST(NumberCommit, TypedTextsAreTestedReadStoredAndShownAgain) {
             EXPECT_EQ(*stored, *c.stored);
             EXPECT_EQ(std::signbit(*stored), std::signbit(*c.stored));
         }
+        // The reason told for a dropped text: not a number by the window's rule, or a
+        // number outside the bounds.
+        using numbers::Refusal;
+        const Refusal why = c.stored     ? Refusal::None
+                            : c.passes ? Refusal::OutOfRange
+                                       : Refusal::NotANumber;
+        EXPECT_EQ(numbers::CoefficientRefusal(c.typed), why);
         const float shown = stored.value_or(OldValue);
         EXPECT_EQ(Format00(shown, "."), c.shownDot);
         EXPECT_EQ(Format00(shown, ","), c.shownComma);

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/example_showings.h"
+
+namespace {
+
+// The chooser's entries.
+enum Q : int16_t { t, x, y, z, v, v_x, v_y, v_z, a, a_x, a_y, a_z, a_t, a_n, rho };
+
+using view::Preset;
+
+// Straight motions and oscillations are seen across their line, circles and spirals from
+// above; the graphs show the quantity the example is about against time.
+constexpr ExampleShowing Showings[] = {
+    {"Rovnoměrný přímočarý pohyb", std::nullopt, {{t, x}, {t, v}}},
+    {"Rovnoměrně zrychlený přímočarý pohyb", Preset::XZ, {{t, x}, {t, v}}},
+    {"Rovnoměrně zpomalený přímočarý pohyb", Preset::XZ, {{t, x}, {t, v}}},
+    {"Šikmý vrh", Preset::XZ, {{t, z}, {t, v}}},
+    {"Rovnoměrný pohyb po kružnici", Preset::XY, {{t, x}, {t, a_n}}},
+    {"Rovnoměrně zrychlený pohyb po kružnici", Preset::XY, {{t, v}, {t, a_t}}},
+    {"Pohyb po šroubovici", std::nullopt, {{t, x}, {t, z}}},
+    {"Pohyb po kuželové šroubovici", std::nullopt, {{t, x}, {t, rho}}},
+    {"Tlumená spirála", Preset::XY, {{t, x}, {t, rho}}},
+    {"Harmonické kmitání", Preset::XZ, {{t, z}, {t, v_z}}},
+    {"Tlumené kmitání", Preset::XZ, {{t, z}, {t, v_z}}},
+    {"Lissajousův obrazec", Preset::YZ, {{t, y}, {t, z}}},
+};
+
+} // namespace
+
+std::span<const ExampleShowing> ExampleShowings() {
+    return Showings;
+}

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/main_window.h"
+
+#include "window/commands.h"
+#include "window/form1.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+QWidget* MakeFormHolder(Form1& form) {
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("FormHolder"));
+    QPalette palette = holder->palette();
+    palette.setColor(QPalette::Window, form.palette().color(QPalette::Window));
+    holder->setPalette(palette);
+    holder->setAutoFillBackground(true);
+    auto* layout = new QGridLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&form, 0, 0, Qt::AlignCenter);
+    return holder;
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , form_(new Form1) {
+    setWindowTitle(form_->windowTitle());
+    setWindowIcon(form_->windowIcon());
+    setCentralWidget(MakeFormHolder(*form_));
+    BuildMenus();
+
+    status_ = new QLabel(statusBar());
+    status_->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->addWidget(status_, 1);
+    connect(form_, &Form1::statusChanged, this,
+            [this] { status_->setText(form_->StatusLine()); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenus() {
+    Commands& c = form_->commands();
+    const auto menu = [this, &c](const QString& title) {
+        QMenu* m = menuBar()->addMenu(title);
+        connect(m, &QMenu::aboutToShow, &c, &Commands::Refresh);
+        return m;
+    };
+
+    QMenu* file = menu(tr("&Soubor"));
+    file->addAction(c.openAction());
+    QMenu* recent = file->addMenu(tr("Nedávné soubory"));
+    connect(recent, &QMenu::aboutToShow, this, [recent, &c] {
+        recent->clear();
+        c.AddRecentFiles(*recent);
+    });
+    file->addAction(c.lastRunAction());
+    file->addSeparator();
+    file->addAction(c.saveAction());
+    file->addAction(c.saveAsAction());
+    file->addAction(c.exportAction());
+    file->addSeparator();
+    file->addAction(c.viewPictureAction());
+    file->addAction(c.windowPictureAction());
+    file->addAction(c.copyPictureAction());
+    file->addSeparator();
+    file->addAction(c.quitAction());
+
+    QMenu* edit = menu(tr("Ú&pravy"));
+    edit->addAction(c.undoAction());
+    edit->addAction(c.redoAction());
+
+    view_ = menu(tr("&Zobrazení"));
+    view_->addAction(c.resetViewAction());
+    // The window's sizes and full screen follow here.
+    view_->addSeparator();
+
+    QMenu* playback = menu(tr("&Přehrávání"));
+    playback->addAction(c.startAction());
+    playback->addAction(c.stopOrContinueAction());
+    playback->addSeparator();
+    for (QAction* speed : c.speedActions())
+        playback->addAction(speed);
+
+    c.AddExamples(*menu(tr("Pří&klady")));
+
+    QMenu* help = menu(tr("&Nápověda"));
+    help->addAction(c.helpAction());
+    help->addAction(c.aboutAction());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The form's Unload ends the program, as its own close does when it stands alone.
+    form_->close();
+    event->ignore();
+}
