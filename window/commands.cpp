@@ -141,7 +141,8 @@ Commands::Commands(CommandHost& host)
     , form_(host.HostWidget())
     , open_(MakeAction(form_, QStringLiteral("Otevřít rovnice…"), QKeySequence::Open))
     , save_(MakeAction(form_, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
-    , saveAs_(MakeAction(form_, tr("Uložit rovnice jako…"), QKeySequence::SaveAs))
+    , saveAs_(MakeAction(form_, tr("Uložit rovnice jako…"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)))
     , lastRun_(MakeAction(form_, tr("Rovnice z minulého spuštění"), QKeySequence()))
     , export_(MakeAction(form_, QStringLiteral("Exportovat data (CSV)…"),
                          QKeySequence(Qt::CTRL | Qt::Key_E)))
@@ -502,12 +503,12 @@ void Commands::Refresh() {
     const std::span<const SpeedChoice> choices = PlaybackSpeeds();
     for (std::size_t i = 0; i < choices.size() && i < static_cast<std::size_t>(speeds_.size()); ++i)
         speeds_[static_cast<qsizetype>(i)]->setChecked(choices[i].speed == host_.CurrentSpeed());
-    lastRun_->setEnabled(QFileInfo::exists(LastRunFile().text()));
 }
 
 LocalPath Commands::LastRunFile() {
+    // Beside the settings file the window reads at start-up.
     const QString settings =
-        SettingsFilePath(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+        QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik")).fileName();
     return QFileInfo(settings).absolutePath() + QStringLiteral("/minule.pohyb");
 }
 

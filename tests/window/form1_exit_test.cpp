@@ -4,9 +4,15 @@
 // "Konec" and closing the window end the program at once with code 0, also from inside a
 // handler that is running pending events, from inside a playback, while a message, a file
 // dialog or the help window opened during a playback is open, and in the middle of a drag.
+// Each way leaves the equations of the run for "Rovnice z minulého spuštění".
 
+#include "files/equation_file.h"
+#include "window/undo.h"
+
+#include <QDirIterator>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +27,10 @@ TEST_P(Ending, EndsTheProgramAtOnceFromInsideANestedLoop) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The helper keeps its settings under its home, in Qt's test mode.
+    const QTemporaryDir home;
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(FORM1_EXIT_HELPER), {QString::fromLatin1(GetParam())});
     ASSERT_TRUE(program.waitForFinished(20000));
@@ -32,6 +42,14 @@ TEST_P(Ending, EndsTheProgramAtOnceFromInsideANestedLoop) {
     EXPECT_FALSE(out.contains(QStringLiteral("loop returned"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("dialog closed"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("window blocked"))) << out.toStdString();
+    QDirIterator found(home.path(), {QStringLiteral("minule.pohyb")}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    ASSERT_TRUE(found.hasNext()) << "no equations left";
+    const EquationFileResult last = ReadEquationFile(found.next());
+    ASSERT_TRUE(last.equations) << last.error.toStdString();
+    model::Equations start;
+    model::SetDefaultEquations(start);
+    EXPECT_TRUE(SameEquations(*last.equations, start));
     if (std::string_view(GetParam()).find("drag") != std::string_view::npos) {
         EXPECT_TRUE(out.contains(QStringLiteral("dragging"))) << out.toStdString();
     }
