@@ -78,7 +78,8 @@ bool IsGraph(CommandHost::Picture what) {
     return what == CommandHost::Picture::Graph1 || what == CommandHost::Picture::Graph2;
 }
 
-// Keeps the user's input from the window while one of its dialogs is open.
+// Keeps the user's input from the window while one of its dialogs is open: from the whole
+// top-level window that holds it, menu bar included.
 class InputBlocker : public QObject {
 public:
     explicit InputBlocker(QWidget& window)
@@ -101,13 +102,13 @@ public:
         case QEvent::DragMove:
         case QEvent::Drop: {
             auto* widget = qobject_cast<QWidget*>(watched);
-            return widget && widget->window() == &window_;
+            return widget && widget->window() == window_.window();
         }
         case QEvent::ShortcutOverride: {
             // Taken as a key of the widget's own, so that no shortcut of the window fires;
             // the key itself is then held back as above.
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (!widget || widget->window() != &window_) return false;
+            if (!widget || widget->window() != window_.window()) return false;
             event->accept();
             return true;
         }
@@ -158,14 +159,13 @@ Commands::Commands(CommandHost& host)
     , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1)))
     , about_(MakeAction(form_, tr("O programu"), QKeySequence()))
     , contextMenu_(MakeAction(form_, tr("Místní nabídka"), QKeySequence(Qt::SHIFT | Qt::Key_F10))) {
-    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                         QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     contextMenu_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     auto* speedGroup = new QActionGroup(this);
     for (const SpeedChoice& choice : PlaybackSpeeds()) {
-        QAction* speed =
-            MakeAction(form_, QString::fromUtf8(choice.caption),
-                       QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)));
+        QAction* speed = MakeAction(form_, QString::fromUtf8(choice.caption),
+                                    QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)));
         speed->setCheckable(true);
         speedGroup->addAction(speed);
         connect(speed, &QAction::triggered, this,
@@ -180,8 +180,8 @@ Commands::Commands(CommandHost& host)
     });
     const auto saveAsking = [this] {
         if (!Allowed()) return;
-        const QString name = currentFile_.isEmpty() ? QStringLiteral("rovnice.pohyb")
-                                                    : currentFile_.shownFileName();
+        const QString name =
+            currentFile_.isEmpty() ? QStringLiteral("rovnice.pohyb") : currentFile_.shownFileName();
         const QString path = AskFor(Ask::SaveEquations, name);
         if (!path.isEmpty()) SaveEquations(path);
     };
@@ -198,9 +198,8 @@ Commands::Commands(CommandHost& host)
     });
     connect(viewPicture_, &QAction::triggered, this,
             [this] { SavePictureAsked(CommandHost::Picture::View, QStringLiteral("pohled.png")); });
-    connect(windowPicture_, &QAction::triggered, this, [this] {
-        SavePictureAsked(CommandHost::Picture::Window, QStringLiteral("okno.png"));
-    });
+    connect(windowPicture_, &QAction::triggered, this,
+            [this] { SavePictureAsked(CommandHost::Picture::Window, QStringLiteral("okno.png")); });
     connect(copyPicture_, &QAction::triggered, this, [this] {
         if (Allowed())
             QApplication::clipboard()->setImage(host_.PictureOf(CommandHost::Picture::Window));

@@ -317,8 +317,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             const bool undo = key->matches(QKeySequence::Undo);
             const bool redo = key->matches(QKeySequence::Redo) ||
                               key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y);
-            if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable()))
-                return true;
+            if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable())) return true;
         }
         break;
     }

@@ -37,8 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
     status_ = new QLabel(statusBar());
     status_->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->addWidget(status_, 1);
-    connect(form_, &Form1::statusChanged, this,
-            [this] { status_->setText(form_->StatusLine()); });
+    connect(form_, &Form1::statusChanged, this, [this] { status_->setText(form_->StatusLine()); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -44,7 +44,8 @@ void RefusalNote::ShowAt(const QWidget& box, const QString& text) {
     if (const QScreen* screen = box.screen()) {
         const QRect room = screen->availableGeometry();
         at.setX(std::min(at.x(), room.right() - width()));
-        if (at.y() + height() > room.bottom()) at.setY(box.mapToGlobal(QPoint()).y() - height() - 2);
+        if (at.y() + height() > room.bottom())
+            at.setY(box.mapToGlobal(QPoint()).y() - height() - 2);
     }
     move(at);
     show();

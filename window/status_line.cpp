@@ -25,8 +25,7 @@ QString ValueOf(std::string_view listText, const model::MotionTables& tab, int16
 } // namespace
 
 QString StatusText(const model::MotionTables& tab, int16_t sample, PlaybackSpeed speed) {
-    const bool shown =
-        sample >= 0 && sample <= model::SampleMax && tab.bOutOfRangeTab[sample] == 0;
+    const bool shown = sample >= 0 && sample <= model::SampleMax && tab.bOutOfRangeTab[sample] == 0;
     const auto value = [&](std::string_view q) {
         return shown ? ValueOf(q, tab, sample) : QStringLiteral("—");
     };

@@ -153,7 +153,7 @@ TEST(NumberCommit, TypedTextsAreTestedReadStoredAndShownAgain) {
         // The reason told for a dropped text: not a number by the window's rule, or a
         // number outside the bounds.
         using numbers::Refusal;
-        const Refusal why = c.stored     ? Refusal::None
+        const Refusal why = c.stored   ? Refusal::None
                             : c.passes ? Refusal::OutOfRange
                                        : Refusal::NotANumber;
         EXPECT_EQ(numbers::CoefficientRefusal(c.typed), why);

@@ -26,12 +26,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -143,13 +145,12 @@ const MenuCase MenuCases[] = {
     {"&Nápověda", {"Nápověda\tF1", "O programu"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shell, MenuBar, ::testing::ValuesIn(MenuCases),
-                         [](const auto& test) {
-                             std::string name;
-                             for (const char c : std::string(test.param.title))
-                                 if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name += c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shell, MenuBar, ::testing::ValuesIn(MenuCases), [](const auto& test) {
+    std::string name;
+    for (const char c : std::string(test.param.title))
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name += c;
+    return name;
+});
 
 TEST_F(Shell, MenuBarLiesAboveTheFormAndTheStatusBarBelowIt) {
     const QRect formArea(form().mapTo(&window, QPoint()), form().size());
@@ -520,8 +521,8 @@ TEST_P(ContextMenuKey, OpensTheMenuOfTheFocusedPlace) {
     QTest::keyClick(place, k.key, k.modifiers);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    const bool commands = !menu->actions().isEmpty() &&
-                          menu->actions().first() == form().commands().openAction();
+    const bool commands =
+        !menu->actions().isEmpty() && menu->actions().first() == form().commands().openAction();
     EXPECT_EQ(commands, k.commands);
     EXPECT_TRUE(menu->geometry().intersects(QRect(place->mapToGlobal(QPoint()), place->size())) ||
                 menu->geometry().contains(place->mapToGlobal(place->rect().center())))
@@ -539,6 +540,31 @@ const MenuKey MenuKeys[] = {
 
 INSTANTIATE_TEST_SUITE_P(Shell, ContextMenuKey, ::testing::ValuesIn(MenuKeys),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// While a dialog of the window is open, neither the form nor the menu bar takes input.
+TEST_F(Shell, ADialogHoldsBackTheInputOfTheWholeWindow) {
+    auto* box = Get<QLineEdit>(QStringLiteral("Text8"));
+    const QString shown = box->text();
+    bool seen = false;
+    QTimer::singleShot(0, &window, [&] {
+        QMessageBox* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* message = qobject_cast<QMessageBox*>(w); message && message->isVisible())
+                dialog = message;
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, QStringLiteral("5"));
+        QTest::mouseClick(
+            window.menuBar(), Qt::LeftButton, {},
+            window.menuBar()->actionGeometry(window.menuBar()->actions()[0]).center());
+        seen = QApplication::activePopupWidget() == nullptr;
+        dialog->done(0);
+    });
+    form().commands().aboutAction()->trigger();
+    EXPECT_TRUE(seen) << "the menu bar opened a menu";
+    EXPECT_EQ(box->text(), shown);
+    EXPECT_NE(QApplication::focusWidget(), box);
+}
 
 // ---- The last run's equations -------------------------------------------------------------
 
