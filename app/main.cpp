@@ -4,6 +4,7 @@
 #include "app/csv_command.h"
 #include "window/form1.h"
 #include "window/program_style.h"
+#include "window/scale_host.h"
 
 #include <QApplication>
 #include <QByteArrayList>
@@ -77,11 +78,14 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     PrepareApplication();
-    Form1 form;
-    form.Load();
+    auto* form = new Form1; // the host's child
+    ScaleHost host(*form);
+    host.setWindowTitle(form->windowTitle());
+    host.ShowRemembered();
+    form->Load();
     // An equations file named on the command line is opened once the window is up, as if
     // chosen with "Otevřít rovnice…".
     names = Arguments(1, qtArgc, argv) + names;
-    if (!names.isEmpty()) form.OpenEquations(LocalPath::FromNative(names.constFirst()));
+    if (!names.isEmpty()) form->OpenEquations(LocalPath::FromNative(names.constFirst()));
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "window/commands.h"
 #include "window/controls.h"
 #include "window/form1_tables.h"
+#include "window/form_scaler.h"
 #include "window/help.h"
 
 #include "ui_form1.h"
@@ -159,6 +160,7 @@ Form1::Form1(QWidget* parent)
     ui_->Picture1->setContextMenuPolicy(Qt::PreventContextMenu);
     commands_ = new Commands(*this);
     ui_->Picture1->setFocus();
+    scaler_ = std::make_unique<FormScaler>(*this);
 }
 
 Form1::~Form1() = default;
@@ -364,6 +366,19 @@ void Form1::ShowReadOut(float x, float y) {
 
 void Form1::DrawScene() {
     view::DrawScene(*ui_->Picture1, view_, flags_, marks_, *tables_, playback_.CurSample);
+}
+
+void Form1::SetScale(double zoom) {
+    scaler_->Apply(zoom);
+    // The pictures draw afresh at their new size; before Load there is nothing to draw.
+    if (tables_) {
+        DrawGraphs();
+        DrawScene();
+    }
+}
+
+double Form1::Scale() const {
+    return scaler_->Zoom();
 }
 
 void Form1::DoEvents() {
