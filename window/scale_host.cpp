@@ -156,8 +156,24 @@ void ScaleHost::SizeWindowFor(double zoom) {
         w->resize(w->sizeHint());
     } else {
         // Menus and bars around the host keep their size.
+        const QSize around = w->frameGeometry().size() - w->size();
         w->resize(sizeHint() + (w->size() - size()));
+        KeepOnScreen(w->pos(), around);
     }
+}
+
+// A larger window moves up and left as far as it must to stay on the screen.
+void ScaleHost::KeepOnScreen(QPoint place, QSize frame) {
+    QWidget* w = window();
+    if (const QScreen* screen = w->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize outer = w->size() + frame;
+        place.setX(std::max(available.left(),
+                            std::min(place.x(), available.right() + 1 - outer.width())));
+        place.setY(std::max(available.top(),
+                            std::min(place.y(), available.bottom() + 1 - outer.height())));
+    }
+    w->move(place);
 }
 
 void ScaleHost::StepTo(double zoom) {
@@ -206,16 +222,7 @@ void ScaleHost::ShowRemembered() {
     SizeWindowFor(zoom);
 
     QWidget* w = window();
-    QPoint place = startPlace_;
-    if (const QScreen* screen = w->screen()) {
-        // A larger window moves up and left as far as it must to stay on the screen.
-        const QRect available = screen->availableGeometry();
-        place.setX(std::max(available.left(),
-                            std::min(place.x(), available.right() + 1 - w->width())));
-        place.setY(std::max(available.top(),
-                            std::min(place.y(), available.bottom() + 1 - w->height())));
-    }
-    w->move(place);
+    KeepOnScreen(startPlace_);
     if (full)
         w->showFullScreen();
     else

@@ -57,6 +57,9 @@ private:
     // Sizes the window so that the form shows at zoom.
     void SizeWindowFor(double zoom);
     void StepTo(double zoom);
+    // Moves the window to place, or as near as it stays whole on its screen; frame: what the
+    // window system adds around it.
+    void KeepOnScreen(QPoint place, QSize frame = {});
     // The largest zoom a normal window can have on its screen.
     double LargestZoom() const;
     void SetFullScreen(bool on);
