@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,13 @@ QFont ScaledFont(QFont font, double zoom) {
         font.setPixelSize(std::max(1, ScaledCoordinate(font.pixelSize(), zoom)));
     if (font.letterSpacingType() == QFont::AbsoluteSpacing)
         font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * zoom);
+    return font;
+}
+
+// The help at the controls is read at the controls' size. Tool tips share one font, taken
+// as defined the first time a window is laid out.
+const QFont& DefinedToolTipFont() {
+    static const QFont font = QToolTip::font();
     return font;
 }
 
@@ -38,6 +46,7 @@ FormScaler::FormScaler(QWidget& form)
     // (a combo box's edit field) follow their control by themselves.
     for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         Record(*child);
+    DefinedToolTipFont();
 }
 
 void FormScaler::Record(QWidget& widget) {
@@ -58,6 +67,7 @@ void FormScaler::Apply(double zoom) {
     form_.setFont(ScaledFont(definedFont_, zoom));
     form_.setFixedSize(ScaledRect(QRect(QPoint(0, 0), definedSize_), zoom).size());
     form_.setProperty(ZoomProperty, zoom);
+    QToolTip::setFont(ScaledFont(DefinedToolTipFont(), zoom));
     for (const Defined& control : controls_) {
         QWidget* widget = control.widget;
         if (widget == nullptr) continue;

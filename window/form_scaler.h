@@ -5,8 +5,8 @@
 // Lays a window's defined controls out at a zoom: every place and size, every font and the
 // frames' line widths grow together from what they were when the scaler was made, which
 // is taken as the defined layout. The picture boxes keep their own defined geometry, since
-// code may widen them, and draw afresh at their new size. Zoom 1 gives back the defined
-// layout exactly.
+// code may widen them, and draw afresh at their new size. The help's tool tips grow too.
+// Zoom 1 gives back the defined layout exactly.
 //
 // Each control laid out also carries its zoom as the property ZoomProperty, for the style's
 // own measures (indicators, frame captions).

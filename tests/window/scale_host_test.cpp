@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 #include <map>
@@ -98,6 +99,10 @@ TEST_P(ZoomedLayout, TextGrowsWithTheZoom) {
     EXPECT_NEAR(QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-999.99")),
                 valueWidth * zoom, 2.0 + zoom);
     EXPECT_EQ(value->font().family(), QStringLiteral("Liberation Sans Narrow"));
+
+    const QFont help = QToolTip::font();
+    form.SetScale(1.0);
+    EXPECT_EQ(QToolTip::font().pointSizeF() * zoom, help.pointSizeF());
 }
 
 TEST_P(ZoomedLayout, PicturesAreDrawnAfreshAtTheirNewSize) {
