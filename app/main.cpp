@@ -4,6 +4,7 @@
 #include "app/csv_command.h"
 #include "window/form1.h"
 #include "window/main_window.h"
+#include "window/scale_host.h"
 #include "window/program_style.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     PrepareApplication();
     QCoreApplication::setApplicationVersion(QStringLiteral(POHYBOVNIK_VERSION));
     MainWindow window;
-    window.show();
+    window.host().ShowRemembered();
     Form1& form = window.form();
     form.Load();
     // An equations file named on the command line is opened once the window is up, as if

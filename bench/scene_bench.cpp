@@ -14,6 +14,7 @@
 #include "view/scene.h"
 #include "window/form1.h"
 #include "window/picture_box.h"
+#include "window/scale_host.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,6 +142,72 @@ void BM_WindowCursorStep(benchmark::State& state) {
     state.counters["device_pixel_ratio"] = f.picture->devicePixelRatioF();
 }
 BENCHMARK(BM_WindowCursorStep)->Unit(benchmark::kMillisecond);
+
+// The window grown to fill a screen of the given size, every display option on. A frame is
+// finished once every part a step changed is painted: the panel, the time, the scroll bar,
+// the view and both graphs.
+struct ZoomedWindowFixture {
+    explicit ZoomedWindowFixture(QSize screen)
+        : host(*form) {
+        host.resize(screen);
+        host.show();
+        form->Load();
+        for (QCheckBox* box : form->findChildren<QCheckBox*>()) {
+            const int n = box->objectName().sliced(5).toInt();
+            if (n < 8 || n > 11) box->setChecked(true);
+        }
+        picture = form->findChild<PictureBox*>(QStringLiteral("Picture1"));
+        QApplication::processEvents();
+    }
+    void Finish() {
+        QCoreApplication::sendPostedEvents(&host, QEvent::UpdateRequest);
+        benchmark::DoNotOptimize(picture->BackingImage().constBits());
+    }
+    void Count(benchmark::State& state) const {
+        state.counters["device_pixel_ratio"] = picture->devicePixelRatioF();
+        state.counters["zoom"] = form->Scale();
+    }
+
+    Form1* form = new Form1; // the host's
+    ScaleHost host;
+    PictureBox* picture = nullptr;
+};
+
+void BM_ZoomedWindowCursorStep(benchmark::State& state) {
+    ZoomedWindowFixture f({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    auto* scroll = f.form->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    int value = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        value = (value + 1) % (model::SampleMax + 1);
+        scroll->setValue(value);
+        f.Finish();
+    }
+    f.Count(state);
+}
+BENCHMARK(BM_ZoomedWindowCursorStep)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ZoomedWindowDragStep(benchmark::State& state) {
+    ZoomedWindowFixture f({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    const double zoom = f.form->Scale();
+    const QPointF start(150 * zoom, 250 * zoom);
+    SendMouse(f.picture, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    int i = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        ++i;
+        const QPointF at = start + QPointF(i % 20, i % 7) * zoom;
+        SendMouse(f.picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        f.Finish();
+    }
+    SendMouse(f.picture, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+    f.Count(state);
+}
+BENCHMARK(BM_ZoomedWindowDragStep)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 // Types a coefficient into a box of the shown coordinate and leaves the box.
 void Commit(Form1& form, const QString& box, const QString& text) {

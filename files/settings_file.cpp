@@ -74,3 +74,13 @@ SettingsCheck SetAsideForeignSettings(const QString& path) {
             QStringLiteral("Soubor nastavení „%1“ %2, proto se nečte; nelze ho ani odložit: %3.")
                 .arg(path, why, SystemErrorText(errno))};
 }
+
+std::unique_ptr<QSettings> OpenProgramSettings() {
+    const QString file =
+        SettingsFilePath(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+    const SettingsCheck check = SetAsideForeignSettings(file);
+    if (!check.warning.isEmpty())
+        std::fprintf(stderr, "pohybovnik: %s\n", check.warning.toUtf8().constData());
+    if (!check.usable) return nullptr;
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QSettings;
+
 // The program keeps one folder name there; a larger file is not its own.
 constexpr qsizetype SettingsMaxBytes = qsizetype{64} * 1024;
 
@@ -22,3 +26,7 @@ struct SettingsCheck {
 // A file at path that is not a regular file, is larger than SettingsMaxBytes or does not read
 // as an INI file is renamed to "<path>.bad": neither read nor lost.
 SettingsCheck SetAsideForeignSettings(const QString& path);
+
+// The program's own settings, after the check above (a warning goes to stderr); none when a
+// foreign file stands in their place and cannot be set aside.
+std::unique_ptr<QSettings> OpenProgramSettings();

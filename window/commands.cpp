@@ -47,13 +47,7 @@ const QString FolderKey = QStringLiteral("lastFolder");
 
 // None when a foreign file stands in the settings' place and cannot be set aside.
 std::unique_ptr<QSettings> Settings() {
-    const QString file =
-        SettingsFilePath(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
-    const SettingsCheck check = SetAsideForeignSettings(file);
-    if (!check.warning.isEmpty())
-        std::fprintf(stderr, "pohybovnik: %s\n", check.warning.toUtf8().constData());
-    if (!check.usable) return nullptr;
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return OpenProgramSettings();
 }
 
 // The one local file a drag brings, byte for byte as its URL names it.

@@ -9,6 +9,7 @@
 #include "window/controls.h"
 #include "window/example_showings.h"
 #include "window/form1_tables.h"
+#include "window/form_scaler.h"
 #include "window/help.h"
 #include "window/refusal_note.h"
 #include "window/status_line.h"
@@ -175,6 +176,7 @@ Form1::Form1(QWidget* parent)
     commands_->Refresh();
     note_ = std::make_unique<RefusalNote>();
     ui_->Picture1->setFocus();
+    scaler_ = std::make_unique<FormScaler>(*this);
 }
 
 Form1::~Form1() = default;
@@ -442,6 +444,19 @@ void Form1::ShowReadOut(float x, float y) {
 
 void Form1::DrawScene() {
     view::DrawScene(*ui_->Picture1, view_, flags_, marks_, *tables_, playback_.CurSample);
+}
+
+void Form1::SetScale(double zoom) {
+    scaler_->Apply(zoom);
+    // The pictures draw afresh at their new size; before Load there is nothing to draw.
+    if (tables_) {
+        DrawGraphs();
+        DrawScene();
+    }
+}
+
+double Form1::Scale() const {
+    return scaler_->Zoom();
 }
 
 void Form1::DoEvents() {

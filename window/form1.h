@@ -34,6 +34,7 @@
 class Commands;
 class RefusalNote;
 class QKeySequence;
+class FormScaler;
 class QLabel;
 class QLineEdit;
 class QShortcut;
@@ -75,6 +76,10 @@ public:
 
     // Opens an equations file as "Otevřít rovnice…" does: from the command line, say.
     bool OpenEquations(const LocalPath& path);
+
+    // Lays the whole window out at zoom times its defined size (1: as defined).
+    void SetScale(double zoom);
+    double Scale() const;
 
     // Runs every pending event, their handlers nested inside the caller, and returns.
     static void DoEvents();
@@ -203,6 +208,7 @@ private:
     FramePacer pacer_;
     graphs::GraphChoices graphs_;
     Commands* commands_ = nullptr; // a child of the window
+    std::unique_ptr<FormScaler> scaler_;
     view::ViewState view_;
     view::DisplayFlags flags_;
     view::SceneMarks marks_;

@@ -5,33 +5,21 @@
 
 #include "window/commands.h"
 #include "window/form1.h"
+#include "window/scale_host.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
-QWidget* MakeFormHolder(Form1& form) {
-    auto* holder = new QWidget;
-    holder->setObjectName(QStringLiteral("FormHolder"));
-    QPalette palette = holder->palette();
-    palette.setColor(QPalette::Window, form.palette().color(QPalette::Window));
-    holder->setPalette(palette);
-    holder->setAutoFillBackground(true);
-    auto* layout = new QGridLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(&form, 0, 0, Qt::AlignCenter);
-    return holder;
-}
-
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
-    , form_(new Form1) {
+    , form_(new Form1)
+    , host_(new ScaleHost(*form_)) {
     setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
-    setCentralWidget(MakeFormHolder(*form_));
+    setCentralWidget(host_);
     BuildMenus();
 
     status_ = new QLabel(statusBar());
@@ -73,10 +61,13 @@ void MainWindow::BuildMenus() {
     edit->addAction(c.undoAction());
     edit->addAction(c.redoAction());
 
-    view_ = menu(tr("&Zobrazení"));
-    view_->addAction(c.resetViewAction());
-    // The window's sizes and full screen follow here.
-    view_->addSeparator();
+    QMenu* view = menu(tr("&Zobrazení"));
+    view->addAction(c.resetViewAction());
+    view->addSeparator();
+    view->addAction(host_->FullScreenAction());
+    view->addAction(host_->ZoomInAction());
+    view->addAction(host_->ZoomOutAction());
+    view->addAction(host_->ActualSizeAction());
 
     QMenu* playback = menu(tr("&Přehrávání"));
     playback->addAction(c.startAction());
@@ -93,7 +84,9 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The form's Unload ends the program, as its own close does when it stands alone.
+    // The form's Unload ends the program, as its own close does when it stands alone, so
+    // the window's size is written first.
+    host_->Remember();
     form_->close();
     event->ignore();
 }

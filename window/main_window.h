@@ -3,14 +3,15 @@
 
 #pragma once
 // The program's main window around Form1: the menu bar above it with every command, the
-// status bar below it, and between them a central widget that shows the form at its
-// defined size, centred on a background of the form's colour.
+// status bar below it, and between them the host that shows the form centred on a
+// background of the form's colour, at its defined size or grown with the window.
 
 #include <QMainWindow>
 
 class Form1;
 class QLabel;
 class QMenu;
+class ScaleHost;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -19,10 +20,9 @@ public:
     ~MainWindow() override;
 
     Form1& form() { return *form_; }
+    ScaleHost& host() { return *host_; }
     // The line the status bar shows.
     const QLabel& statusLine() const { return *status_; }
-    // Where the sizes and full screen of the window go, between the view's commands.
-    QMenu& viewMenu() const { return *view_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -30,11 +30,7 @@ protected:
 private:
     void BuildMenus();
 
-    Form1* form_; // in the central widget
-    QMenu* view_ = nullptr;
+    Form1* form_; // in the host
+    ScaleHost* host_;
     QLabel* status_ = nullptr;
 };
-
-// The widget that holds the form at its defined size in the middle of whatever room the
-// main window gives it.
-QWidget* MakeFormHolder(Form1& form);

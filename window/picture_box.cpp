@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "window/scaled_rect.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -63,17 +66,53 @@ PictureBox::PictureBox(QWidget* parent)
 }
 
 float PictureBox::OuterWidth() const {
-    return static_cast<float>(width() * view::TwipsPerPixel);
+    return static_cast<float>(DefinedGeometry().width() * view::TwipsPerPixel);
 }
 
 float PictureBox::OuterHeight() const {
-    return static_cast<float>(height() * view::TwipsPerPixel);
+    return static_cast<float>(DefinedGeometry().height() * view::TwipsPerPixel);
 }
 
 void PictureBox::SetOuterWidth(float twips) {
-    resize(view::TwipsToPixels(twips), height());
+    QRect defined = DefinedGeometry();
+    defined.setWidth(view::TwipsToPixels(twips));
+    PlaceAt(defined);
+}
+
+QRect PictureBox::DefinedGeometry() const {
+    return zoom_ == 1.0 ? geometry() : defined_;
+}
+
+void PictureBox::SetZoom(double zoom) {
+    const QRect defined = DefinedGeometry();
+    zoom_ = zoom;
+    PlaceAt(defined);
+}
+
+void PictureBox::PlaceAt(const QRect& defined) {
+    defined_ = defined;
+    setGeometry(ScaledRect(defined, zoom_));
     EnsureBacking();
     update();
+}
+
+view::UserMapping PictureBox::DeviceMapping() const {
+    view::UserMapping m = Mapping();
+    // The defined size times the zoom, not the rounded widget size: both ways alike, so
+    // circles stay round and the pointer reads exactly what it would at the defined size.
+    if (zoom_ != 1.0) {
+        m.pixelWidth = defined_.width() * zoom_;
+        m.pixelHeight = defined_.height() * zoom_;
+    }
+    return m;
+}
+
+// Whole pixels keep a zoomed line as crisp as the defined one.
+view::PenState PictureBox::DevicePen() const {
+    view::PenState pen = Pen();
+    if (zoom_ != 1.0)
+        pen.width = static_cast<int16_t>(std::max(1L, std::lround(pen.width * zoom_)));
+    return pen;
 }
 
 const QImage& PictureBox::BackingImage() {
@@ -110,7 +149,7 @@ bool PictureBox::EnsureBacking() {
 }
 
 std::optional<PainterRenderer::Target> PictureBox::BeginDrawing() {
-    const view::UserMapping mapping = Mapping();
+    const view::UserMapping mapping = DeviceMapping();
     if (mapping.degenerate()) return std::nullopt;
     if (!painter_) {
         if (!EnsureBacking()) return std::nullopt;
@@ -120,7 +159,7 @@ std::optional<PainterRenderer::Target> PictureBox::BeginDrawing() {
         update();
     }
     // The image's ratio is the widget's while the painter is open, and cheaper to ask.
-    return PainterRenderer::Target{&*painter_, mapping, Pen(), image_.devicePixelRatio()};
+    return PainterRenderer::Target{&*painter_, mapping, DevicePen(), image_.devicePixelRatio()};
 }
 
 void PictureBox::EndDrawing() {
@@ -179,7 +218,8 @@ void PictureBox::EndBase() {
 PictureBox::BaseState PictureBox::KeptState(std::uint64_t key) const {
     return {key,           size(),     devicePixelRatioF(),
             ScaleLeft(),   ScaleTop(), ScaleWidth(),
-            ScaleHeight(), Pen(),      font()};
+            ScaleHeight(), Pen(),      font(),
+            zoom_};
 }
 
 bool PictureBox::BeginTop(std::uint64_t key) {
@@ -329,7 +369,7 @@ void PictureBox::EmitButton(QMouseEvent* e, ButtonSignal signal) {
         e->ignore();
         return;
     }
-    const UserPoint u = AtPointer(Mapping(), e);
+    const UserPoint u = AtPointer(DeviceMapping(), e);
     emit(this->*signal)(button, u.x, u.y);
 }
 
@@ -346,7 +386,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    const UserPoint u = AtPointer(Mapping(), e);
+    const UserPoint u = AtPointer(DeviceMapping(), e);
     emit MouseMove(ButtonCodes(e->buttons()), u.x, u.y);
 }
 

@@ -30,6 +30,11 @@
 // The pointer shape is the widget's cursor (setCursor). The box takes the focus on a
 // click, before MouseDown. It is placed by geometry, not by a layout, so that setting the
 // outer width in code resizes it.
+//
+// A zoomed box stands at its defined geometry times the zoom while its outer size in
+// twips, and with it the coordinate system and the mouse's user units, stay as defined.
+// It draws afresh at its real size: pen widths grow to whole pixels, and labels take the
+// widget's font, which the caller zooms with it.
 
 #include "painter/painter_surface.h"
 #include "view/surface.h"
@@ -50,6 +55,11 @@ public:
     float OuterWidth() const override;
     float OuterHeight() const override;
     void SetOuterWidth(float twips) override;
+
+    // Where the box stands at zoom 1: its geometry then, and the outer width set since.
+    QRect DefinedGeometry() const;
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom);
 
     // The drawing so far; any painting still open on it is finished first.
     const QImage& BackingImage();
@@ -97,6 +107,7 @@ private:
         float scaleHeight = 0.0f;
         view::PenState pen;
         QFont font;
+        double zoom = 1.0;
         bool operator==(const BaseState&) const = default;
     };
     enum class BaseMode { None, Recording, Reusing };
@@ -116,10 +127,17 @@ private:
     // opened on first use; nothing when there is no image or no usable coordinate system.
     std::optional<PainterRenderer::Target> BeginDrawing();
     void EndDrawing();
+    // The coordinate system over the widget's real pixels.
+    view::UserMapping DeviceMapping() const;
+    // The pen as drawn at the zoom.
+    view::PenState DevicePen() const;
+    void PlaceAt(const QRect& defined);
     using ButtonSignal = void (PictureBox::*)(int16_t, float, float);
     void EmitButton(QMouseEvent* e, ButtonSignal signal);
 
     PainterRenderer renderer_;
+    double zoom_ = 1.0;
+    QRect defined_; // the defined geometry while zoomed
 
     QImage image_;
     QImage top_;                      // a layer with transparency, laid over image_ at EndTop

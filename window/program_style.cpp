@@ -3,12 +3,17 @@
 
 #include "window/program_style.h"
 
+#include "window/form_scaler.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +41,18 @@ public:
     }
 };
 
+// The zoom the window's controls are laid out at; a measure of this style grows with it.
+double ZoomOf(const QWidget* widget) {
+    if (widget == nullptr) return 1.0;
+    const QVariant zoom = widget->property(ZoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+int Zoomed(int pixels, const QWidget* widget) {
+    const double zoom = ZoomOf(widget);
+    return zoom == 1.0 ? pixels : std::max(1, static_cast<int>(std::lround(pixels * zoom)));
+}
+
 } // namespace
 
 ProgramStyle::ProgramStyle()
@@ -49,10 +66,10 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
-        return IndicatorSize;
+        return Zoomed(IndicatorSize, widget);
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
-        return IndicatorSpacing;
+        return Zoomed(IndicatorSpacing, widget);
     case PM_ScrollBarExtent:
     case PM_ScrollBarSliderMin:
         return classic_->pixelMetric(metric, option, widget);
@@ -85,7 +102,8 @@ QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     const QFontMetrics& metrics = box->fontMetrics;
     switch (subControl) {
     case SC_GroupBoxLabel:
-        return {CaptionIndent, 0, metrics.horizontalAdvance(box->text), metrics.height()};
+        return {Zoomed(CaptionIndent, widget), 0, metrics.horizontalAdvance(box->text),
+                metrics.height()};
     case SC_GroupBoxFrame:
         return box->rect.adjusted(0, box->text.isEmpty() ? 0 : metrics.height() / 2, 0, 0);
     default:
@@ -106,9 +124,10 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     }
     const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
     painter->save();
-    painter->setClipRegion(QRegion(box->rect) - caption.adjusted(-CaptionGap, 0, CaptionGap, 0));
+    const int gap = Zoomed(CaptionGap, widget);
+    painter->setClipRegion(QRegion(box->rect) - caption.adjusted(-gap, 0, gap, 0));
     qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box->palette,
-                   true, 1, 0);
+                   true, Zoomed(1, widget), 0);
     painter->restore();
     drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
                  box->palette, (box->state & State_Enabled) != 0, box->text, QPalette::WindowText);

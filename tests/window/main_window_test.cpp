@@ -16,6 +16,7 @@
 #include "window/editor.h"
 #include "window/example_showings.h"
 #include "window/main_window.h"
+#include "window/scale_host.h"
 #include "window/refusal_note.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ namespace {
 class Shell : public ::testing::Test {
 public:
     void SetUp() override {
-        window.show();
+        window.host().ShowRemembered();
         form().Load();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         form().commands().SetTell([this](const QString& message) { told << message; });
@@ -132,7 +133,9 @@ const MenuCase MenuCases[] = {
       "Exportovat data (CSV)…\tCtrl+E", "-", "Uložit obrázek pohledu…", "Uložit obrázek okna…",
       "Kopírovat obrázek okna", "-", "Konec\tCtrl+Q"}},
     {"Ú&pravy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z"}},
-    {"&Zobrazení", {"Výchozí pohled\tCtrl+R", "-"}},
+    {"&Zobrazení",
+     {"Výchozí pohled\tCtrl+R", "-", "Celá obrazovka\tF11", "Zvětšit\tCtrl++",
+      "Zmenšit\tCtrl+-", "Původní velikost\tCtrl+0"}},
     {"&Přehrávání",
      {"Start\tMezerník", "Stop", "-", "¼×\tCtrl+1", "½×\tCtrl+2", "1× (skutečný čas)\tCtrl+3",
       "2×\tCtrl+4", "Co nejrychleji\tCtrl+5"}},

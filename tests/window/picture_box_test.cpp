@@ -1109,4 +1109,100 @@ TEST(PictureBoxFocus, ClickTakesTheFocusBeforeMouseDown) {
     EXPECT_TRUE(focusedAtDown);
 }
 
+// ---- Zoom ----------------------------------------------------------------------------------
+
+struct ZoomedPen {
+    double zoom;
+    int16_t pen;
+    int rows; // logical rows a level line covers
+};
+
+void PrintTo(const ZoomedPen& c, std::ostream* out) {
+    *out << "zoom " << c.zoom << " pen " << c.pen;
+}
+
+class ZoomedLines : public PictureBoxTest, public testing::WithParamInterface<ZoomedPen> {};
+
+// Drawn afresh, not stretched: a level line covers whole rows, fully, at any zoom and ratio.
+TEST_P(ZoomedLines, LevelLineCoversWholeRowsOfTheZoomedPen) {
+    const ZoomedPen& c = GetParam();
+    box.SetZoom(c.zoom);
+    box.SetPenWidth(c.pen);
+    box.Line(2.0f, 5.0f, 18.0f, 5.0f);
+    const QImage image = box.BackingImage();
+    const qreal ratio = image.devicePixelRatio();
+    EXPECT_EQ(box.size(), QSize(200, 100) * c.zoom);
+    EXPECT_EQ(image.size(), box.size() * ratio);
+
+    int black = 0;
+    int partial = 0;
+    const int x = image.width() / 2;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor colour = image.pixelColor(x, y);
+        if (colour == QColor(0, 0, 0))
+            ++black;
+        else if (colour != White)
+            ++partial;
+    }
+    EXPECT_EQ(black, qRound(c.rows * ratio));
+    EXPECT_EQ(partial, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, ZoomedLines,
+                         testing::Values(ZoomedPen{1.0, 1, 1}, ZoomedPen{1.5, 1, 2},
+                                         ZoomedPen{2.0, 1, 2}, ZoomedPen{2.5, 1, 3},
+                                         ZoomedPen{3.0, 1, 3}, ZoomedPen{1.5, 2, 3},
+                                         ZoomedPen{2.5, 2, 5}));
+
+class ZoomedBox : public PictureBoxTest, public testing::WithParamInterface<double> {};
+
+TEST_P(ZoomedBox, MouseArrivesInTheSameUserUnits) {
+    const double zoom = GetParam();
+    box.SetZoom(zoom);
+    MouseLog log(box);
+    const QPointF at(50 * zoom, 20 * zoom);
+    QMouseEvent move(QEvent::MouseMove, at, box.mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"move 0 (5, 8)", "down 1 (5, 8)"}));
+}
+
+TEST_P(ZoomedBox, KeepsItsDefinedSizeInTwipsAndWidensByItsZoom) {
+    const double zoom = GetParam();
+    box.move(10, 20);
+    box.SetZoom(zoom);
+    EXPECT_EQ(box.geometry(), QRect(QPoint(10, 20) * zoom, QSize(200, 100) * zoom));
+    EXPECT_EQ(box.OuterWidth(), 3000.0f);
+    EXPECT_EQ(box.OuterHeight(), 1500.0f);
+    EXPECT_EQ(box.ScaleWidth(), 20.0f);
+
+    box.SetOuterWidth(4500.0f);
+    EXPECT_EQ(box.geometry(), QRect(QPoint(10, 20) * zoom, QSize(300, 100) * zoom));
+    EXPECT_EQ(box.OuterWidth(), 4500.0f);
+    EXPECT_EQ(box.DefinedGeometry(), QRect(10, 20, 300, 100));
+
+    box.SetZoom(1.0);
+    EXPECT_EQ(box.geometry(), QRect(10, 20, 300, 100));
+}
+
+TEST_P(ZoomedBox, CircleGrowsWithTheZoom) {
+    const double zoom = GetParam();
+    box.SetZoom(zoom);
+    box.SetFillStyle(view::FillSolid);
+    box.SetFillColour(10);
+    box.Circle(10.0f, 5.0f, 3.0f, 4); // 30 defined pixels round
+    const QImage image = box.BackingImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto at = [&](double x, double y) {
+        return image.pixelColor(static_cast<int>(x * zoom * ratio), static_cast<int>(y * zoom * ratio));
+    };
+    EXPECT_EQ(at(100.5, 50.5), QColor(0, 255, 0));
+    EXPECT_EQ(at(125.5, 50.5), QColor(0, 255, 0)) << "inside the outline";
+    EXPECT_EQ(at(136.5, 50.5), White);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, ZoomedBox, testing::Values(1.0, 1.5, 2.0, 2.5));
+
 } // namespace
