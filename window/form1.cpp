@@ -5,6 +5,7 @@
 
 #include "numbers/number_text.h"
 #include "view/scene.h"
+#include "window/accessibility.h"
 #include "window/commands.h"
 #include "window/controls.h"
 #include "window/form1_tables.h"
@@ -155,6 +156,7 @@ Form1::Form1(QWidget* parent)
     clock_ = ownClock_.get();
     Wire();
     ApplyHelp(*ui_);
+    ApplyAccessibility(*ui_);
     // The spatial view keeps its right-drag zoom; the text boxes keep their own edit menu.
     ui_->Picture1->setContextMenuPolicy(Qt::PreventContextMenu);
     commands_ = new Commands(*this);
@@ -247,6 +249,7 @@ template <typename Handler>
 void Form1::Dispatch(const QObject& control, ControlEvent event, Handler handler) {
     emit controlEvent(control.objectName(), event);
     handler();
+    AnnounceChanges(*this);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -294,6 +297,7 @@ void Form1::Load() {
     show();
     Initialise();
     ComputeMotion();
+    AnnounceChanges(*this);
 }
 
 void Form1::Initialise() {
@@ -492,6 +496,7 @@ void Form1::ReplaceEquations(const model::Equations& eq) {
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
     RefreshPanel();
     Recompute(playback_, *this);
+    AnnounceChanges(*this);
 }
 
 bool Form1::OpenEquations(const LocalPath& path) {

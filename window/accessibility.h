@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What a screen reader finds in the window beyond each control's own name and description:
+// the window that holds Form1 as a frame with its title, no decorative lines or rectangles,
+// the time cursor in seconds, the chooser named by its frame, and the spatial view and the
+// graphs with a summary of what they show at the time of the cursor.
+
+#include <functional>
+
+class QAccessibleEvent;
+class QWidget;
+namespace Ui {
+class Form1;
+}
+
+// Once per window, after the controls are named (ApplyHelp). The summaries read the state of
+// the Form1 the controls belong to whenever they are asked for.
+void ApplyAccessibility(Ui::Form1& ui);
+
+// Tells a screen reader which of the window's spoken texts changed since the last call; does
+// nothing while no assistive technology listens.
+void AnnounceChanges(QWidget& form);
+
+// The same changes handed to tell, whether or not anything listens: a name, a description or
+// a chooser's value that differs from what was last handed on.
+void TellChanges(QWidget& form, const std::function<void(QAccessibleEvent&)>& tell);
