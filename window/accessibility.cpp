@@ -354,12 +354,13 @@ constexpr char HeardName[] = "accessHeardName";
 constexpr char HeardDescription[] = "accessHeardDescription";
 constexpr char HeardValue[] = "accessHeardValue";
 
-// Whether text differs from what was last told under key, which then holds it.
+// Whether text differs from what was last told under key, which then holds it. Nothing is
+// kept while no one listens, so a text not told before counts as changed.
 bool Changed(QWidget& control, const char* key, const QString& text) {
     const QVariant heard = control.property(key);
     if (heard.isValid() && heard.toString() == text) return false;
     control.setProperty(key, text);
-    return heard.isValid();
+    return true;
 }
 
 } // namespace
