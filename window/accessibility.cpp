@@ -51,6 +51,24 @@ struct Chooser {
 };
 constexpr Chooser Choosers[] = {{&F::Combo1, &F::Frame7}};
 
+// The keys of the spatial view. A turn of 4 units is 0.1 rad, a zoom of 1 unit a tenth of the
+// starting scale, a move of 8 units a twentieth of the view's height.
+enum class Shift { Off, On, Any };
+struct ViewKeyRow {
+    int key;
+    Shift shift;
+    ViewKey does;
+};
+constexpr ViewKeyRow ViewKeys[] = {
+    {Qt::Key_Left, Shift::Off, {1, -4.0f, 0.0f}},  {Qt::Key_Right, Shift::Off, {1, 4.0f, 0.0f}},
+    {Qt::Key_Up, Shift::Off, {1, 0.0f, 4.0f}},     {Qt::Key_Down, Shift::Off, {1, 0.0f, -4.0f}},
+    {Qt::Key_Left, Shift::On, {4, -8.0f, 0.0f}},   {Qt::Key_Right, Shift::On, {4, 8.0f, 0.0f}},
+    {Qt::Key_Up, Shift::On, {4, 0.0f, 8.0f}},      {Qt::Key_Down, Shift::On, {4, 0.0f, -8.0f}},
+    {Qt::Key_Plus, Shift::Any, {2, 0.0f, 1.0f}},   {Qt::Key_Minus, Shift::Any, {2, 0.0f, -1.0f}},
+    {Qt::Key_PageUp, Shift::Any, {2, 0.0f, 1.0f}}, {Qt::Key_PageDown, Shift::Any, {2, 0.0f, -1.0f}},
+    {Qt::Key_Return, Shift::Off, {0, 0.0f, 0.0f}}, {Qt::Key_Enter, Shift::Off, {0, 0.0f, 0.0f}},
+};
+
 // The scroll bars that move the time cursor, read in seconds.
 constexpr QScrollBar* F::*TimeCursors[] = {&F::HScroll1};
 
@@ -420,4 +438,15 @@ void TellChanges(QWidget& form, const std::function<void(QAccessibleEvent&)>& te
             tell(event);
         }
     }
+}
+
+std::optional<ViewKey> ViewKeyFor(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    // Ctrl and Alt with a key belong to the window's commands.
+    if (modifiers & ~Qt::ShiftModifier) return std::nullopt;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    for (const ViewKeyRow& row : ViewKeys)
+        if (row.key == key && (row.shift == Shift::Any || (row.shift == Shift::On) == shift))
+            return row.does;
+    return std::nullopt;
 }

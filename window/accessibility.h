@@ -7,7 +7,11 @@
 // the time cursor in seconds, the chooser named by its frame, and the spatial view and the
 // graphs with a summary of what they show at the time of the cursor.
 
+#include <Qt>
+
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAccessibleEvent;
 class QWidget;
@@ -26,3 +30,13 @@ void AnnounceChanges(QWidget& form);
 // The same changes handed to tell, whether or not anything listens: a name, a description or
 // a chooser's value that differs from what was last handed on.
 void TellChanges(QWidget& form, const std::function<void(QAccessibleEvent&)>& tell);
+
+// A key on the focused spatial view, standing for the mouse: a drag with button (1 turns, 2
+// zooms, 4 moves) by dx, dy view units, or with button 0 the double-click that widens or
+// narrows the view. None for a key the view leaves alone.
+struct ViewKey {
+    int16_t button;
+    float dx;
+    float dy;
+};
+std::optional<ViewKey> ViewKeyFor(int key, Qt::KeyboardModifiers modifiers);

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
@@ -240,6 +241,7 @@ void Form1::Wire() {
                 });
     }
     PictureBox* view = ui_->Picture1;
+    view->installEventFilter(this);
     connect(view, &PictureBox::DblClick, this, [this, view] {
         Dispatch(*view, ControlEvent::DblClick, [this] { Picture1_DblClick(); });
     });
@@ -253,6 +255,11 @@ void Form1::Dispatch(const QObject& control, ControlEvent event, Handler handler
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Picture1) {
+        if (event->type() == QEvent::KeyPress && Picture1_Key(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::FocusOut:
         // Another application's window or a menu takes the focus only for a while: the box
@@ -558,6 +565,22 @@ void Form1::Picture1_MouseUp(int16_t, float, float) {
 void Form1::Picture1_DblClick() {
     view::ToggleWideView(view_, *ui_->Picture1);
     DrawScene();
+}
+
+// A short drag through the mouse's own handlers, so that a key does just what the mouse does.
+bool Form1::Picture1_Key(const QKeyEvent& key) {
+    const std::optional<ViewKey> does = ViewKeyFor(key.key(), key.modifiers());
+    if (!does) return false;
+    // A drag of the mouse in progress keeps the view to itself.
+    if (Dragging()) return true;
+    if (does->button == 0) {
+        Picture1_DblClick();
+        return true;
+    }
+    Picture1_MouseDown(does->button, 0.0f, 0.0f);
+    Picture1_MouseMove(does->button, does->dx, does->dy);
+    Picture1_MouseUp(does->button, does->dx, does->dy);
+    return true;
 }
 void Form1::Picture2_MouseMove(int16_t, float x, float y) {
     ShowReadOut(x, y);

@@ -31,6 +31,7 @@
 #include <memory>
 
 class Commands;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -146,6 +147,8 @@ private:
     void Picture1_MouseMove(int16_t buttons, float x, float y);
     void Picture1_MouseUp(int16_t button, float x, float y);
     void Picture1_DblClick();
+    // The keys that stand for the mouse on the focused view; whether the key was taken.
+    bool Picture1_Key(const QKeyEvent& key);
     void Picture2_MouseMove(int16_t buttons, float x, float y);
     void Picture3_MouseMove(int16_t buttons, float x, float y);
     void Form_Unload();

@@ -9,6 +9,8 @@
 
 #include "form1_test_support.h"
 
+#include "view/view_state.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -452,5 +454,87 @@ INSTANTIATE_TEST_SUITE_P(Frames, OptionArrows,
                                            ArrowCase{"Option4", Qt::Key_Up, "Option3"},
                                            ArrowCase{"Option8", Qt::Key_Right, "Option9"},
                                            ArrowCase{"Option9", Qt::Key_Right, "Option10"}));
+
+// The keys of the focused spatial view do what a short drag or a double-click does there.
+struct ViewKeyCase {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    float phi;   // change of ViewPhi
+    float theta; // of ViewTheta
+    float scale; // of ViewScale
+    float offX;
+    float offY;
+    bool widens;
+    bool presetKept; // a key that is not the mouse's leaves the preset shown
+};
+
+void PrintTo(const ViewKeyCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class ViewKeys : public AccessibleWindow, public ::testing::WithParamInterface<ViewKeyCase> {};
+
+TEST_P(ViewKeys, DoWhatTheMouseDoes) {
+    const ViewKeyCase& c = GetParam();
+    auto* view = Get(QStringLiteral("Picture1"));
+    auto* preset = Get<QRadioButton>(QStringLiteral("Option9"));
+    preset->click();
+    view->setFocus();
+    const view::ViewState before = form.viewState();
+    std::vector<QString> events;
+    QObject::connect(&form, &Form1::controlEvent, &form,
+                     [&](const QString& control, ControlEvent) { events.push_back(control); });
+    QTest::keyClick(view, c.key, c.modifiers);
+
+    const view::ViewState& after = form.viewState();
+    EXPECT_NEAR(after.ViewPhi - before.ViewPhi, c.phi, 1e-5);
+    EXPECT_NEAR(after.ViewTheta - before.ViewTheta, c.theta, 1e-5);
+    EXPECT_NEAR(after.ViewScale - before.ViewScale, c.scale, 1e-5);
+    EXPECT_NEAR(after.ViewOffX - before.ViewOffX, c.offX, 1e-5);
+    EXPECT_NEAR(after.ViewOffY - before.ViewOffY, c.offY, 1e-5);
+    EXPECT_EQ(after.bWideView != before.bWideView, c.widens);
+    EXPECT_EQ(preset->isChecked(), c.presetKept);
+    // The next drag starts from here, and no drag is left going.
+    EXPECT_EQ(after.ViewPhi0, after.ViewPhi);
+    EXPECT_EQ(after.ViewScale0, after.ViewScale);
+    EXPECT_FALSE(after.bRotating || after.bZooming || after.bPanning);
+    EXPECT_TRUE(events.empty()) << "a key raised a control's event";
+    EXPECT_EQ(QApplication::focusWidget(), view);
+}
+
+constexpr auto None = Qt::NoModifier;
+constexpr auto Shift = Qt::ShiftModifier;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ViewKeys,
+    ::testing::Values(ViewKeyCase{"Right turns", Qt::Key_Right, None, -0.1f, 0, 0, 0, 0, false,
+                                  false},
+                      ViewKeyCase{"Left turns", Qt::Key_Left, None, 0.1f, 0, 0, 0, 0, false, false},
+                      ViewKeyCase{"Up tilts", Qt::Key_Up, None, 0, 0.1f, 0, 0, 0, false, false},
+                      ViewKeyCase{"Down tilts", Qt::Key_Down, None, 0, -0.1f, 0, 0, 0, false,
+                                  false},
+                      ViewKeyCase{"Shift+Right moves", Qt::Key_Right, Shift, 0, 0, 0, 8, 0, false,
+                                  false},
+                      ViewKeyCase{"Shift+Down moves", Qt::Key_Down, Shift, 0, 0, 0, 0, -8, false,
+                                  false},
+                      ViewKeyCase{"plus zooms in", Qt::Key_Plus, None, 0, 0, 1, 0, 0, false, false},
+                      ViewKeyCase{"plus with Shift zooms in", Qt::Key_Plus, Shift, 0, 0, 1, 0, 0,
+                                  false, false},
+                      ViewKeyCase{"Page Down zooms out", Qt::Key_PageDown, None, 0, 0, -1, 0, 0,
+                                  false, false},
+                      ViewKeyCase{"Enter widens", Qt::Key_Return, None, 0, 0, 0, 0, 0, true, true},
+                      ViewKeyCase{"Ctrl+Right is left to commands", Qt::Key_Right,
+                                  Qt::ControlModifier, 0, 0, 0, 0, 0, false, true},
+                      ViewKeyCase{"A letter does nothing", Qt::Key_A, None, 0, 0, 0, 0, 0, false,
+                                  true}));
+
+TEST_F(AccessibleWindow, ZoomKeysStopAtTheSmallestScale) {
+    auto* view = Get(QStringLiteral("Picture1"));
+    view->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_GT(form.viewState().ViewScale, 0.0f);
+    EXPECT_EQ(form.viewState().ViewScale, 1.0f);
+}
 
 } // namespace
