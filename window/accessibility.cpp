@@ -72,10 +72,6 @@ constexpr ViewKeyRow ViewKeys[] = {
 // The scroll bars that move the time cursor, read in seconds.
 constexpr QScrollBar* F::*TimeCursors[] = {&F::HScroll1};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Accessibility", text);
-}
-
 Kind KindOf(const QObject& object) {
     return static_cast<Kind>(object.property(KindKey).toInt());
 }
@@ -93,7 +89,7 @@ const model::MotionTables* TablesOf(const QWidget* control) {
 }
 
 QString Seconds(double t) {
-    return Tr("t = %1 s").arg(Format00(t));
+    return QCoreApplication::translate("Accessibility", "t = %1 s").arg(Format00(t));
 }
 
 bool HasValues(const model::MotionTables& tab, int sample) {
@@ -116,16 +112,20 @@ QString ViewSummary(const Form1& form) {
                 model::Quantities[static_cast<std::size_t>(model::QuantityRow(axis))];
             at << Number(q.read.at(*tab, sample));
         }
-        text += Tr("Bod: x = %1, y = %2, z = %3.").arg(at[0], at[1], at[2]);
+        text += QCoreApplication::translate("Accessibility", "Bod: x = %1, y = %2, z = %3.")
+                    .arg(at[0], at[1], at[2]);
     } else {
-        text += Tr("Bod v tomto okamžiku nemá hodnoty.");
+        text += QCoreApplication::translate("Accessibility", "Bod v tomto okamžiku nemá hodnoty.");
     }
     QStringList shown;
     for (const DisplayOption& option : DisplayOptions())
         if (form.displayFlags().*option.flag != model::FlagOff)
             shown << QString::fromUtf8(option.help.name);
-    text += QLatin1Char(' ') + (shown.isEmpty() ? Tr("Nic dalšího není zapnuto.")
-                                                : Tr("Zapnuto: %1.").arg(shown.join(u", ")));
+    text +=
+        QLatin1Char(' ') +
+        (shown.isEmpty()
+             ? QCoreApplication::translate("Accessibility", "Nic dalšího není zapnuto.")
+             : QCoreApplication::translate("Accessibility", "Zapnuto: %1.").arg(shown.join(u", ")));
     return text;
 }
 
@@ -134,15 +134,17 @@ QString GraphSummary(const Form1& form, int g) {
     if (tab == nullptr) return {};
     const graphs::GraphChoices& gc = form.graphChoices();
     const auto title = [&](int axis) {
-        return QString::fromStdString(gc.GraphTitle[static_cast<std::size_t>(axis)]
-                                                   [static_cast<std::size_t>(g)]);
+        return QString::fromStdString(
+            gc.GraphTitle[static_cast<std::size_t>(axis)][static_cast<std::size_t>(g)]);
     };
     const int sample = form.playback().CurSample;
     const auto value = [&](int axis) {
         return HasValues(*tab, sample) ? Number(gc.GraphData(sample, axis, g))
                                        : QStringLiteral("—");
     };
-    return Tr("Svislá osa: %1, vodorovná osa: %2. Kurzor v čase %3 ukazuje %2 = %4, %1 = %5.")
+    return QCoreApplication::translate(
+               "Accessibility",
+               "Svislá osa: %1, vodorovná osa: %2. Kurzor v čase %3 ukazuje %2 = %4, %1 = %5.")
         .arg(title(1), title(0), Seconds(tab->TimeTab[sample]), value(0), value(1));
 }
 
@@ -284,7 +286,8 @@ public:
     QVariant maximumValue() const override { return At(Bar()->maximum()); }
     QVariant minimumValue() const override { return At(Bar()->minimum()); }
     QVariant minimumStepSize() const override {
-        return At(Bar()->minimum() + Bar()->singleStep()).toDouble() - At(Bar()->minimum()).toDouble();
+        return At(Bar()->minimum() + Bar()->singleStep()).toDouble() -
+               At(Bar()->minimum()).toDouble();
     }
     // The sample nearest to the time asked for, as if the user had moved the thumb there.
     void setCurrentValue(const QVariant& value) override {

@@ -39,6 +39,9 @@ if os.environ.get(PRIVATE_SESSION) != "1":
     if shutil.which("dbus-run-session") is None:
         skip("dbus-run-session is missing (Debian package dbus)")
     os.environ[PRIVATE_SESSION] = "1"
+    # Nor does anything reach the user's display or accessibility bus.
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
+        os.environ.pop(name, None)
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
 try:
@@ -255,16 +258,18 @@ def main():
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="cs_CZ.UTF-8", LANG="cs_CZ.UTF-8",
                LANGUAGE="cs")
-    program = subprocess.Popen([PROGRAM], env=env)
+    program = None
     told = []
 
     def listen(event):
         told.append((event.type, event.source.name if event.source else ""))
 
     try:
+        program = subprocess.Popen([PROGRAM], env=env)
         pyatspi.Registry.registerEventListener(
             listen, "object:property-change:accessible-name",
             "object:property-change:accessible-description")
+
         def running_application():
             if program.poll() is not None:
                 raise SystemExit("FAIL: the program ended with %d" % program.returncode)
@@ -341,8 +346,10 @@ def main():
         check("Zapnuto: v — rychlost, Trajektorie, Popisky." in view.description,
               "view says %r" % view.description)
     finally:
-        program.kill()
-        program.wait()
+        # Nothing is left running to hold the test's output open.
+        if program is not None:
+            program.kill()
+            program.wait()
         server.kill()
         server.wait()
 

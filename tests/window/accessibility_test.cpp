@@ -189,14 +189,12 @@ TEST_P(TimeInCzech, SetAndHeardInSeconds) {
     EXPECT_EQ(value->currentValue().toDouble(), QLocale().toDouble(Label("Label48")->text()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, TimeInCzech,
-                         ::testing::Values(TimeCase{0.0, 0, "t = 0,00 s"},
-                                           TimeCase{2.35, 47, "t = 2,35 s"},
-                                           TimeCase{2.374, 47, "t = 2,35 s"},
-                                           TimeCase{2.376, 48, "t = 2,40 s"},
-                                           TimeCase{20.0, 400, "t = 20,00 s"},
-                                           TimeCase{35.0, 400, "t = 20,00 s"},
-                                           TimeCase{-3.0, 0, "t = 0,00 s"}));
+INSTANTIATE_TEST_SUITE_P(
+    Times, TimeInCzech,
+    ::testing::Values(TimeCase{0.0, 0, "t = 0,00 s"}, TimeCase{2.35, 47, "t = 2,35 s"},
+                      TimeCase{2.374, 47, "t = 2,35 s"}, TimeCase{2.376, 48, "t = 2,40 s"},
+                      TimeCase{20.0, 400, "t = 20,00 s"}, TimeCase{35.0, 400, "t = 20,00 s"},
+                      TimeCase{-3.0, 0, "t = 0,00 s"}));
 
 TEST_F(AccessibleWindow, TimeIsHeardAsTheTimeLabelShowsIt) {
     Time()->setValue(123);
@@ -252,9 +250,9 @@ TEST_F(PictureSummaries, ViewSaysWhereThePointIsAndWhatIsOn) {
     EXPECT_EQ(Face(view)->role(), QAccessible::Canvas);
     EXPECT_EQ(Name(view), QStringLiteral("Prostorový pohled"));
     Time()->setValue(47);
-    const QString point = QStringLiteral("t = 2,35 s. Bod: x = %1, y = %2, z = %3.")
-                              .arg(Label("Label11")->text(), Label("Label12")->text(),
-                                   Label("Label13")->text());
+    const QString point =
+        QStringLiteral("t = 2,35 s. Bod: x = %1, y = %2, z = %3.")
+            .arg(Label("Label11")->text(), Label("Label12")->text(), Label("Label13")->text());
     EXPECT_TRUE(Description(view).startsWith(point)) << Description(view).toStdString();
     EXPECT_TRUE(Description(view).contains(view->accessibleDescription()))
         << "the help on the view is lost";
@@ -274,8 +272,8 @@ TEST_F(PictureSummaries, ViewSaysWhereThePointIsAndWhatIsOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         Get<QCheckBox>(QString::fromLatin1(c.box))->setChecked(c.on);
-        EXPECT_TRUE(Description(view).startsWith(point + QLatin1Char(' ') +
-                                                  QString::fromUtf8(c.shown)))
+        EXPECT_TRUE(
+            Description(view).startsWith(point + QLatin1Char(' ') + QString::fromUtf8(c.shown)))
             << Description(view).toStdString();
     }
 }
@@ -312,8 +310,8 @@ TEST_F(PictureSummaries, GraphsSayTheirAxesAndTheValuesAtTheCursor) {
     ASSERT_GE(y, 0);
     combo->setCurrentIndex(y);
     emit combo->activated(y);
-    EXPECT_TRUE(Description(Get(QStringLiteral("Picture3")))
-                    .startsWith(QStringLiteral("Svislá osa: y, ")))
+    EXPECT_TRUE(
+        Description(Get(QStringLiteral("Picture3"))).startsWith(QStringLiteral("Svislá osa: y, ")))
         << Description(Get(QStringLiteral("Picture3"))).toStdString();
     EXPECT_TRUE(Description(Get(QStringLiteral("Picture3")))
                     .contains(QStringLiteral(", y = %1.").arg(Label("Label12")->text())));
@@ -341,9 +339,12 @@ TEST_F(Announcements, MovingTheTimeTellsOfEveryChangedTextOnce) {
     Time()->setValue(47);
     const QSet<std::pair<QString, QAccessible::Event>> told = Told();
     const std::pair<const char*, QAccessible::Event> expected[] = {
-        {"HScroll1", QAccessible::NameChanged},         {"Label48", QAccessible::NameChanged},
-        {"Label11", QAccessible::NameChanged},          {"Label12", QAccessible::NameChanged},
-        {"Picture1", QAccessible::DescriptionChanged},  {"Picture2", QAccessible::DescriptionChanged},
+        {"HScroll1", QAccessible::NameChanged},
+        {"Label48", QAccessible::NameChanged},
+        {"Label11", QAccessible::NameChanged},
+        {"Label12", QAccessible::NameChanged},
+        {"Picture1", QAccessible::DescriptionChanged},
+        {"Picture2", QAccessible::DescriptionChanged},
         {"Picture3", QAccessible::DescriptionChanged},
     };
     for (const auto& [control, type] : expected)
@@ -387,13 +388,12 @@ TEST_F(Announcements, ReadOutPickAndSwitchAreTold) {
 // leaves the others out of the round), and the arrow keys go among those.
 TEST_F(AccessibleWindow, TabReachesEveryControl) {
     const QStringList order{
-        "Picture1", "Check5",  "Check1",  "Check3",  "Check15",  "Check6",   "Check2",
-        "Check7",   "Check16", "Check17", "Check4",  "Check12",  "Check13",  "Check14",
-        "Option5",  "Text4",   "Text5",   "Text6",   "Text7",    "Check8",   "Text1",
-        "Text13",   "Text2",   "Text3",   "Check9",  "Text8",    "Text14",   "Text9",
-        "Text10",   "Check10", "Text11",  "Text12",  "Check11",  "Command4", "Picture2",
-        "Option1",  "Option3", "Combo1",  "Picture3", "Command1", "HScroll1", "Command2",
-        "Option8",  "Command3"};
+        "Picture1", "Check5",   "Check1",   "Check3",  "Check15", "Check6",  "Check2",   "Check7",
+        "Check16",  "Check17",  "Check4",   "Check12", "Check13", "Check14", "Option5",  "Text4",
+        "Text5",    "Text6",    "Text7",    "Check8",  "Text1",   "Text13",  "Text2",    "Text3",
+        "Check9",   "Text8",    "Text14",   "Text9",   "Text10",  "Check10", "Text11",   "Text12",
+        "Check11",  "Command4", "Picture2", "Option1", "Option3", "Combo1",  "Picture3", "Command1",
+        "HScroll1", "Command2", "Option8",  "Command3"};
     Get(QStringLiteral("Picture1"))->setFocus();
     QStringList visited;
     do {
@@ -507,26 +507,20 @@ constexpr auto None = Qt::NoModifier;
 constexpr auto Shift = Qt::ShiftModifier;
 INSTANTIATE_TEST_SUITE_P(
     Keys, ViewKeys,
-    ::testing::Values(ViewKeyCase{"Right turns", Qt::Key_Right, None, -0.1f, 0, 0, 0, 0, false,
-                                  false},
-                      ViewKeyCase{"Left turns", Qt::Key_Left, None, 0.1f, 0, 0, 0, 0, false, false},
-                      ViewKeyCase{"Up tilts", Qt::Key_Up, None, 0, 0.1f, 0, 0, 0, false, false},
-                      ViewKeyCase{"Down tilts", Qt::Key_Down, None, 0, -0.1f, 0, 0, 0, false,
-                                  false},
-                      ViewKeyCase{"Shift+Right moves", Qt::Key_Right, Shift, 0, 0, 0, 8, 0, false,
-                                  false},
-                      ViewKeyCase{"Shift+Down moves", Qt::Key_Down, Shift, 0, 0, 0, 0, -8, false,
-                                  false},
-                      ViewKeyCase{"plus zooms in", Qt::Key_Plus, None, 0, 0, 1, 0, 0, false, false},
-                      ViewKeyCase{"plus with Shift zooms in", Qt::Key_Plus, Shift, 0, 0, 1, 0, 0,
-                                  false, false},
-                      ViewKeyCase{"Page Down zooms out", Qt::Key_PageDown, None, 0, 0, -1, 0, 0,
-                                  false, false},
-                      ViewKeyCase{"Enter widens", Qt::Key_Return, None, 0, 0, 0, 0, 0, true, true},
-                      ViewKeyCase{"Ctrl+Right is left to commands", Qt::Key_Right,
-                                  Qt::ControlModifier, 0, 0, 0, 0, 0, false, true},
-                      ViewKeyCase{"A letter does nothing", Qt::Key_A, None, 0, 0, 0, 0, 0, false,
-                                  true}));
+    ::testing::Values(
+        ViewKeyCase{"Right turns", Qt::Key_Right, None, -0.1f, 0, 0, 0, 0, false, false},
+        ViewKeyCase{"Left turns", Qt::Key_Left, None, 0.1f, 0, 0, 0, 0, false, false},
+        ViewKeyCase{"Up tilts", Qt::Key_Up, None, 0, 0.1f, 0, 0, 0, false, false},
+        ViewKeyCase{"Down tilts", Qt::Key_Down, None, 0, -0.1f, 0, 0, 0, false, false},
+        ViewKeyCase{"Shift+Right moves", Qt::Key_Right, Shift, 0, 0, 0, 8, 0, false, false},
+        ViewKeyCase{"Shift+Down moves", Qt::Key_Down, Shift, 0, 0, 0, 0, -8, false, false},
+        ViewKeyCase{"plus zooms in", Qt::Key_Plus, None, 0, 0, 1, 0, 0, false, false},
+        ViewKeyCase{"plus with Shift zooms in", Qt::Key_Plus, Shift, 0, 0, 1, 0, 0, false, false},
+        ViewKeyCase{"Page Down zooms out", Qt::Key_PageDown, None, 0, 0, -1, 0, 0, false, false},
+        ViewKeyCase{"Enter widens", Qt::Key_Return, None, 0, 0, 0, 0, 0, true, true},
+        ViewKeyCase{"Ctrl+Right is left to commands", Qt::Key_Right, Qt::ControlModifier, 0, 0, 0,
+                    0, 0, false, true},
+        ViewKeyCase{"A letter does nothing", Qt::Key_A, None, 0, 0, 0, 0, 0, false, true}));
 
 TEST_F(AccessibleWindow, ZoomKeysStopAtTheSmallestScale) {
     auto* view = Get(QStringLiteral("Picture1"));
