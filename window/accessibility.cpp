@@ -329,9 +329,13 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Description) return QAccessibleWidget::text(t);
-        const QString summary = Summary();
-        const QString help = QAccessibleWidget::text(t);
-        return summary.isEmpty() ? help : summary + QLatin1Char(' ') + help;
+        QStringList parts{Summary(), QAccessibleWidget::text(t)};
+        if (KindOf(*widget()) == Kind::View)
+            parts << QCoreApplication::translate(
+                "Accessibility", "Klávesy: šipky otáčejí, Shift se šipkami posouvá, plus a minus "
+                                 "zvětšují a zmenšují, Enter rozšíří nebo zúží pohled.");
+        parts.removeAll(QString());
+        return parts.join(QLatin1Char(' '));
     }
 
 private:

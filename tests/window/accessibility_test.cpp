@@ -256,6 +256,8 @@ TEST_F(PictureSummaries, ViewSaysWhereThePointIsAndWhatIsOn) {
     EXPECT_TRUE(Description(view).startsWith(point)) << Description(view).toStdString();
     EXPECT_TRUE(Description(view).contains(view->accessibleDescription()))
         << "the help on the view is lost";
+    EXPECT_TRUE(Description(view).endsWith(QStringLiteral("Enter rozšíří nebo zúží pohled.")))
+        << "the view's keys are not told";
 
     struct Case {
         const char* box;
