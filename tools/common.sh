@@ -22,6 +22,9 @@ TEST_PACKAGES=(
     # Only the tests use it: ffprobe and ffmpeg read the exported videos back.
     ffmpeg
     lintian reuse dpkg-dev file
+    # The window read as a screen reader reads it: AT-SPI in a D-Bus session and an X server
+    # of the test's own.
+    at-spi2-core python3-pyatspi dbus xvfb
 )
 # A build of the program alone, which RUN_PACKAGES suffice for.
 PROGRAM_ONLY=(-DPOHYBOVNIK_TESTS=OFF -DPOHYBOVNIK_BENCH=OFF)

@@ -5,6 +5,7 @@
 
 #include "numbers/number_text.h"
 #include "view/scene.h"
+#include "window/accessibility.h"
 #include "window/commands.h"
 #include "window/controls.h"
 #include "window/example_showings.h"
@@ -170,6 +171,7 @@ Form1::Form1(QWidget* parent)
     clock_ = ownClock_.get();
     Wire();
     ApplyHelp(*ui_);
+    ApplyAccessibility(*ui_);
     // The spatial view keeps its right-drag zoom; the text boxes keep their own edit menu.
     ui_->Picture1->setContextMenuPolicy(Qt::PreventContextMenu);
     commands_ = new Commands(*this);
@@ -256,6 +258,7 @@ void Form1::Wire() {
                 });
     }
     PictureBox* view = ui_->Picture1;
+    view->installEventFilter(this);
     connect(view, &PictureBox::DblClick, this, [this, view] {
         Dispatch(*view, ControlEvent::DblClick, [this] { Picture1_DblClick(); });
     });
@@ -302,14 +305,26 @@ template <typename Handler>
 void Form1::Dispatch(const QObject& control, ControlEvent event, Handler handler) {
     emit controlEvent(control.objectName(), event);
     handler();
+    AnnounceChanges(*this);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Picture1) {
+        if (event->type() == QEvent::KeyPress && Picture1_Key(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (qobject_cast<QAbstractButton*>(watched) &&
             key->keyCombination() == QKeyCombination(Qt::Key_Space)) {
+            event->accept();
+            return true;
+        }
+        // Arrows choose among the option buttons of a frame, as keyboard users expect.
+        if (qobject_cast<QRadioButton*>(watched) && key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
             event->accept();
             return true;
         }
@@ -366,6 +381,7 @@ void Form1::Load() {
     show();
     Initialise();
     ComputeMotion();
+    AnnounceChanges(*this);
 }
 
 void Form1::Initialise() {
@@ -606,6 +622,7 @@ void Form1::ShowAgain(const EditorShown& shown, bool recompute) {
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
     RefreshPanel();
     if (recompute) Recompute(playback_, *this);
+    AnnounceChanges(*this);
 }
 
 void Form1::Changed(const EditorShown& before, bool recomputed) {
@@ -710,6 +727,22 @@ void Form1::Picture1_MouseUp(int16_t, float, float) {
 void Form1::Picture1_DblClick() {
     view::ToggleWideView(view_, *ui_->Picture1);
     DrawScene();
+}
+
+// A short drag through the mouse's own handlers, so that a key does just what the mouse does.
+bool Form1::Picture1_Key(const QKeyEvent& key) {
+    const std::optional<ViewKey> does = ViewKeyFor(key.key(), key.modifiers());
+    if (!does) return false;
+    // A drag of the mouse in progress keeps the view to itself.
+    if (Dragging()) return true;
+    if (does->button == 0) {
+        Picture1_DblClick();
+        return true;
+    }
+    Picture1_MouseDown(does->button, 0.0f, 0.0f);
+    Picture1_MouseMove(does->button, does->dx, does->dy);
+    Picture1_MouseUp(does->button, does->dx, does->dy);
+    return true;
 }
 void Form1::Picture2_MouseMove(int16_t, float x, float y) {
     ShowReadOut(x, y);

@@ -35,6 +35,7 @@ class Commands;
 class RefusalNote;
 class QKeySequence;
 class FormScaler;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QShortcut;
@@ -192,6 +193,8 @@ private:
     void Picture1_MouseMove(int16_t buttons, float x, float y);
     void Picture1_MouseUp(int16_t button, float x, float y);
     void Picture1_DblClick();
+    // The keys that stand for the mouse on the focused view; whether the key was taken.
+    bool Picture1_Key(const QKeyEvent& key);
     void Picture2_MouseMove(int16_t buttons, float x, float y);
     void Picture3_MouseMove(int16_t buttons, float x, float y);
     void Form_Unload();

@@ -759,7 +759,8 @@ INSTANTIATE_TEST_SUITE_P(Form1, SpaceOnAControl, ::testing::ValuesIn(OwnSpaces),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // Left and Right step the time cursor, Home and End take it to its ends, wherever the focus
-// is but in a text box.
+// is but in a text box; on an option button Left and Right choose among its frame's options
+// (the accessibility tests hold that).
 struct CursorKey {
     const char* name;
     const char* control;
@@ -795,8 +796,8 @@ const CursorKey CursorKeyCases[] = {
     {"EndInTheView", "Picture1", Qt::Key_End, 100, model::SampleMax},
     {"LeftAtTheStart", "Picture1", Qt::Key_Left, 0, 0},
     {"RightAtTheEnd", "Picture2", Qt::Key_Right, model::SampleMax, model::SampleMax},
-    {"LeftOnAnOptionButton", "Option1", Qt::Key_Left, 100, 99},
-    {"RightOnAnOptionButton", "Option1", Qt::Key_Right, 100, 101},
+    {"HomeOnAnOptionButton", "Option1", Qt::Key_Home, 100, 0},
+    {"EndOnAnOptionButton", "Option1", Qt::Key_End, 100, model::SampleMax},
     {"RightOnAButton", "Command4", Qt::Key_Right, 100, 101},
     {"LeftOnACheckBox", "Check5", Qt::Key_Left, 100, 99},
     {"EndOnTheScrollBar", "HScroll1", Qt::Key_End, 100, model::SampleMax},
