@@ -399,23 +399,23 @@
     </message>
     <message>
         <source>Hodnoty v grafu</source>
-        <translation>Graph read-out</translation>
+        <translation>Plot read-out</translation>
     </message>
     <message>
         <source>Graf 1</source>
-        <translation>Graph 1</translation>
+        <translation>Plot 1</translation>
     </message>
     <message>
         <source>Vyber graf</source>
-        <translation>Choose graph</translation>
+        <translation>Pick plot</translation>
     </message>
     <message>
         <source>Graf 2</source>
-        <translation>Graph 2</translation>
+        <translation>Plot 2</translation>
     </message>
     <message>
         <source>Vyber osu</source>
-        <translation>Choose axis</translation>
+        <translation>Pick axis</translation>
     </message>
     <message>
         <source>Osa x</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>Vyber zobraz. veličinu</source>
-        <translation>Choose the quantity</translation>
+        <translation>Pick quantity</translation>
     </message>
     <message>
         <source>Start</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Souřadnice x bodu v okamžiku časového kurzoru.</source>
-        <translation>The point's x coordinate at the instant of the time cursor.</translation>
+        <translation>The point&apos;s x coordinate at the instant of the time cursor.</translation>
     </message>
     <message>
         <source>y — poloha</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Souřadnice y bodu v okamžiku časového kurzoru.</source>
-        <translation>The point's y coordinate at the instant of the time cursor.</translation>
+        <translation>The point&apos;s y coordinate at the instant of the time cursor.</translation>
     </message>
     <message>
         <source>z — poloha</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Souřadnice z bodu v okamžiku časového kurzoru.</source>
-        <translation>The point's z coordinate at the instant of the time cursor.</translation>
+        <translation>The point&apos;s z coordinate at the instant of the time cursor.</translation>
     </message>
     <message>
         <source>v_x — rychlost</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>Zapnout/vypnout polynomický činitel souřadnice</source>
-        <translation>Switch the coordinate's polynomial factor on or off</translation>
+        <translation>Switch the coordinate&apos;s polynomial factor on or off</translation>
     </message>
     <message>
         <source>Polynomický činitel</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Zapnout/vypnout sinový činitel souřadnice</source>
-        <translation>Switch the coordinate's sine factor on or off</translation>
+        <translation>Switch the coordinate&apos;s sine factor on or off</translation>
     </message>
     <message>
         <source>Sinový činitel</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Zapnout/vypnout kosinový činitel souřadnice</source>
-        <translation>Switch the coordinate's cosine factor on or off</translation>
+        <translation>Switch the coordinate&apos;s cosine factor on or off</translation>
     </message>
     <message>
         <source>Kosinový činitel</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Zapnout/vypnout exponenciální činitel souřadnice</source>
-        <translation>Switch the coordinate's exponential factor on or off</translation>
+        <translation>Switch the coordinate&apos;s exponential factor on or off</translation>
     </message>
     <message>
         <source>Exponenciální činitel</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Souřadnice bodu, složky a velikost rychlosti a zrychlení.</source>
-        <translation>The point's coordinates, and the components and magnitudes of its velocity and acceleration.</translation>
+        <translation>The point&apos;s coordinates, and the components and magnitudes of its velocity and acceleration.</translation>
     </message>
     <message>
         <source>Rovnice zvolené souřadnice: součin polynomu, sinu, kosinu a exponenciály</source>
@@ -1110,35 +1110,35 @@
     </message>
     <message>
         <source>Zastaví přehrávání, spočítá pohyb znovu z rovnic v editoru a překreslí pohled, grafy i okamžité hodnoty.</source>
-        <translation>Stops playback, computes the motion again from the equations in the editor and redraws the view, the graphs and the instantaneous values.</translation>
+        <translation>Stops playback, computes the motion again from the equations in the editor and redraws the view, the plots and the instantaneous values.</translation>
     </message>
     <message>
         <source>Hodnota se mění při pohybu myši nad grafem 1 nebo 2.</source>
-        <translation>The value changes as the mouse moves over graph 1 or 2.</translation>
+        <translation>The value changes as the mouse moves over plot 1 or 2.</translation>
     </message>
     <message>
         <source>Křivka zvolených veličin za celý čas; šedý kříž a kroužek ukazují okamžik časového kurzoru. Pohyb myši ukáže souřadnice v rámečku Hodnoty v grafu.</source>
-        <translation>The curve of the chosen quantities over the whole time; the grey cross and ring mark the instant of the time cursor. Moving the mouse shows its coordinates in the Graph read-out frame.</translation>
+        <translation>The curve of the chosen quantities over the whole time; the grey cross and ring mark the instant of the time cursor. Moving the mouse shows its coordinates in the Plot read-out frame.</translation>
     </message>
     <message>
         <source>Graf a osa se volí přepínači Vyber graf a Vyber osu, veličina pak v seznamu pod nimi.</source>
-        <translation>Choose the graph and the axis with the Choose graph and Choose axis buttons, then the quantity in the list below them.</translation>
+        <translation>Choose the plot and the axis with the Pick plot and Pick axis buttons, then the quantity in the list below them.</translation>
     </message>
     <message>
         <source>Souřadnice grafu pod ukazatelem myši</source>
-        <translation>Graph coordinates under the mouse pointer</translation>
+        <translation>Plot coordinates under the mouse pointer</translation>
     </message>
     <message>
         <source>Hodnoty v grafu</source>
-        <translation>Graph read-out</translation>
+        <translation>Plot read-out</translation>
     </message>
     <message>
         <source>Hodnota na vodorovné ose grafu pod ukazatelem</source>
-        <translation>Value on the graph's horizontal axis under the pointer</translation>
+        <translation>Value on the plot&apos;s horizontal axis under the pointer</translation>
     </message>
     <message>
         <source>x — vodorovná osa grafu, popisek</source>
-        <translation>x — horizontal axis of the graph, caption</translation>
+        <translation>x — horizontal axis of the plot, caption</translation>
     </message>
     <message>
         <source>Popisek hodnoty vpravo.</source>
@@ -1146,55 +1146,55 @@
     </message>
     <message>
         <source>x — vodorovná osa grafu</source>
-        <translation>x — horizontal axis of the graph</translation>
+        <translation>x — horizontal axis of the plot</translation>
     </message>
     <message>
         <source>Hodnota na svislé ose grafu pod ukazatelem</source>
-        <translation>Value on the graph's vertical axis under the pointer</translation>
+        <translation>Value on the plot&apos;s vertical axis under the pointer</translation>
     </message>
     <message>
         <source>y — svislá osa grafu, popisek</source>
-        <translation>y — vertical axis of the graph, caption</translation>
+        <translation>y — vertical axis of the plot, caption</translation>
     </message>
     <message>
         <source>y — svislá osa grafu</source>
-        <translation>y — vertical axis of the graph</translation>
+        <translation>y — vertical axis of the plot</translation>
     </message>
     <message>
         <source>Který graf se nastavuje</source>
-        <translation>Which graph is being set</translation>
+        <translation>Which plot is being set</translation>
     </message>
     <message>
         <source>Vyber graf</source>
-        <translation>Choose graph</translation>
+        <translation>Pick plot</translation>
     </message>
     <message>
         <source>Nastavovat horní graf (Graf 1)</source>
-        <translation>Set the upper graph (Graph 1)</translation>
+        <translation>Set the upper plot (Plot 1)</translation>
     </message>
     <message>
         <source>Graf 1</source>
-        <translation>Graph 1</translation>
+        <translation>Plot 1</translation>
     </message>
     <message>
         <source>Nastavovat dolní graf (Graf 2)</source>
-        <translation>Set the lower graph (Graph 2)</translation>
+        <translation>Set the lower plot (Plot 2)</translation>
     </message>
     <message>
         <source>Graf 2</source>
-        <translation>Graph 2</translation>
+        <translation>Plot 2</translation>
     </message>
     <message>
         <source>Která osa zvoleného grafu se nastavuje</source>
-        <translation>Which axis of the chosen graph is being set</translation>
+        <translation>Which axis of the chosen plot is being set</translation>
     </message>
     <message>
         <source>Vyber osu</source>
-        <translation>Choose axis</translation>
+        <translation>Pick axis</translation>
     </message>
     <message>
         <source>Nastavovat vodorovnou osu zvoleného grafu</source>
-        <translation>Set the horizontal axis of the chosen graph</translation>
+        <translation>Set the horizontal axis of the chosen plot</translation>
     </message>
     <message>
         <source>Osa x</source>
@@ -1202,7 +1202,7 @@
     </message>
     <message>
         <source>Nastavovat svislou osu zvoleného grafu</source>
-        <translation>Set the vertical axis of the chosen graph</translation>
+        <translation>Set the vertical axis of the chosen plot</translation>
     </message>
     <message>
         <source>Osa y</source>
@@ -1210,15 +1210,15 @@
     </message>
     <message>
         <source>Veličina na zvolené ose zvoleného grafu</source>
-        <translation>The quantity on the chosen axis of the chosen graph</translation>
+        <translation>The quantity on the chosen axis of the chosen plot</translation>
     </message>
     <message>
         <source>Vyber zobrazovanou veličinu</source>
-        <translation>Choose the quantity shown</translation>
+        <translation>Pick quantity</translation>
     </message>
     <message>
         <source>Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky</source>
-        <translation>Quantity for the chosen axis of the chosen graph: t, x, y, z, v, a and components</translation>
+        <translation>Quantity for the chosen axis of the chosen plot: t, x, y, z, v, a and components</translation>
     </message>
     <message>
         <source>Zobrazená veličina</source>
@@ -1226,11 +1226,11 @@
     </message>
     <message>
         <source>Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění.</source>
-        <translation>Picking from the list redraws both graphs; text typed into the field changes nothing.</translation>
+        <translation>Picking from the list redraws both plots; text typed into the field changes nothing.</translation>
     </message>
     <message>
         <source>Přehrávání posouvá časový kurzor po 0,05 s až do 20 s; pohled, grafy a okamžité hodnoty jdou s ním.</source>
-        <translation>Playback moves the time cursor in steps of 0.05 s up to 20 s; the view, the graphs and the instantaneous values follow it.</translation>
+        <translation>Playback moves the time cursor in steps of 0.05 s up to 20 s; the view, the plots and the instantaneous values follow it.</translation>
     </message>
     <message>
         <source>Prostorový pohled: levé tlačítko otáčí, pravé zvětšuje, prostřední posouvá, dvojklik rozšíří/zúží</source>
@@ -1262,7 +1262,7 @@
     </message>
     <message>
         <source>Volí okamžik od 0 do 20 s, který ukazuje prostorový pohled, grafy a okamžité hodnoty.</source>
-        <translation>Chooses the instant from 0 to 20 s that the 3D view, the graphs and the instantaneous values show.</translation>
+        <translation>Chooses the instant from 0 to 20 s that the 3D view, the plots and the instantaneous values show.</translation>
     </message>
     <message>
         <source>Stop zastaví přehrávání, Pokračuj je obnoví od zastaveného okamžiku</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Čas okamžiku časového kurzoru v sekundách</source>
-        <translation>Time of the time cursor's instant in seconds</translation>
+        <translation>Time of the time cursor&apos;s instant in seconds</translation>
     </message>
     <message>
         <source>t — čas, popisek</source>
@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>Čas okamžiku časového kurzoru v sekundách (0–20 s)</source>
-        <translation>Time of the time cursor's instant in seconds (0–20 s)</translation>
+        <translation>Time of the time cursor&apos;s instant in seconds (0–20 s)</translation>
     </message>
     <message>
         <source>t — čas</source>
@@ -1294,7 +1294,7 @@
     </message>
     <message>
         <source>Čas okamžiku, který ukazuje pohled, grafy a okamžité hodnoty.</source>
-        <translation>Time of the instant that the view, the graphs and the instantaneous values show.</translation>
+        <translation>Time of the instant that the view, the plots and the instantaneous values show.</translation>
     </message>
     <message>
         <source>Natočí prostorový pohled na souřadnicovou rovinu</source>
@@ -1398,47 +1398,47 @@
     </message>
     <message>
         <source>Graf %1 — minimum %2 osy</source>
-        <translation>Graph %1 — minimum of the %2 axis</translation>
+        <translation>Plot %1 — minimum of the %2 axis</translation>
     </message>
     <message>
         <source>Nejmenší hodnota veličiny na %2 ose grafu %1.</source>
-        <translation>The smallest value of the quantity on the %2 axis of graph %1.</translation>
+        <translation>The smallest value of the quantity on the %2 axis of plot %1.</translation>
     </message>
     <message>
         <source>Graf %1 — maximum %2 osy</source>
-        <translation>Graph %1 — maximum of the %2 axis</translation>
+        <translation>Plot %1 — maximum of the %2 axis</translation>
     </message>
     <message>
         <source>Největší hodnota veličiny na %2 ose grafu %1.</source>
-        <translation>The largest value of the quantity on the %2 axis of graph %1.</translation>
+        <translation>The largest value of the quantity on the %2 axis of plot %1.</translation>
     </message>
     <message>
         <source>Veličina na %2 ose grafu %1</source>
-        <translation>Quantity on the %2 axis of graph %1</translation>
+        <translation>Quantity on the %2 axis of plot %1</translation>
     </message>
     <message>
         <source>Graf %1 — veličina %2 osy</source>
-        <translation>Graph %1 — quantity of the %2 axis</translation>
+        <translation>Plot %1 — quantity of the %2 axis</translation>
     </message>
     <message>
         <source>%1 graf, Graf %2</source>
-        <translation>%1 graph, Graph %2</translation>
+        <translation>%1 plot, Plot %2</translation>
     </message>
     <message>
         <source>Graf %1, popisek</source>
-        <translation>Graph %1, caption</translation>
+        <translation>Plot %1, caption</translation>
     </message>
     <message>
         <source>Označuje graf vpravo.</source>
-        <translation>Names the graph on its right.</translation>
+        <translation>Names the plot on its right.</translation>
     </message>
     <message>
         <source>Graf %1: kříž ukazuje okamžik kurzoru, pohyb myši ukáže hodnoty</source>
-        <translation>Graph %1: the cross marks the cursor's instant, moving the mouse shows values</translation>
+        <translation>Plot %1: the cross marks the cursor&apos;s instant, moving the mouse shows values</translation>
     </message>
     <message>
         <source>Graf %1</source>
-        <translation>Graph %1</translation>
+        <translation>Plot %1</translation>
     </message>
     <message>
         <source>vodorovné</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Myš v prostorovém pohledu&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tažení &lt;b&gt;levým&lt;/b&gt; tlačítkem otáčí pohledem.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;pravým&lt;/b&gt; tlačítkem nahoru zvětšuje, dolů zmenšuje.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;prostředním&lt;/b&gt; tlačítkem posouvá obraz.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dvojklik&lt;/b&gt; rozšíří pohled přes okno, další dvojklik jej zase zúží.&lt;/li&gt;&lt;li&gt;Tlačítka &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; natočí pohled na rovinu.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Barvy vektorů&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Čas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; přehraje pohyb od 0 s do 20 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; přehrávání zastaví, &lt;b&gt;Pokračuj&lt;/b&gt; je obnoví od zastaveného okamžiku.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přepočítej&lt;/b&gt; spočítá pohyb znovu z upravených rovnic a vrátí čas na 0 s.&lt;/li&gt;&lt;li&gt;Posuvník je časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Klávesy a nabídka&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Otevřít rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Uložit rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exportovat data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nápověda&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře nabídku.&lt;/p&gt;&lt;h3&gt;Čísla v rovnicích&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Číslice, nejvýše jedno znaménko minus na začátku, desetinná čárka nebo tečka.&lt;/li&gt;&lt;li&gt;Exponent ve tvaru &lt;b&gt;1E+02&lt;/b&gt; nebo &lt;b&gt;2,5e-01&lt;/b&gt;: E nebo e, znaménko a dvě číslice.&lt;/li&gt;&lt;li&gt;Rozsah −100 až 100 včetně.&lt;/li&gt;&lt;li&gt;Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.&lt;/li&gt;&lt;li&gt;Pohyb se změní až po stisknutí &lt;b&gt;Přepočítej&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;The mouse in the 3D view&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dragging with the &lt;b&gt;left&lt;/b&gt; button turns the view.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;right&lt;/b&gt; button up zooms in, down zooms out.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;middle&lt;/b&gt; button shifts the picture.&lt;/li&gt;&lt;li&gt;A &lt;b&gt;double-click&lt;/b&gt; widens the view across the window; another double-click narrows it again.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt; and &lt;b&gt;yz&lt;/b&gt; buttons turn the view to face that plane.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Colours of the vectors&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Time&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; plays the motion from 0 s to 20 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; halts playback; &lt;b&gt;Resume&lt;/b&gt; goes on from the instant where it stopped.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recompute&lt;/b&gt; computes the motion again from the edited equations and sets the time back to 0 s.&lt;/li&gt;&lt;li&gt;The scroll bar is the time cursor: an arrow moves it by 0.05 s, a click in the track by 0.5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys and menu&lt;/h3&gt;&lt;table cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Save equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Export data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;The right mouse button on the window's background, on a frame, a caption or a graph opens a menu.&lt;/p&gt;&lt;h3&gt;Numbers in the equations&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Digits, at most one minus sign at the start, a decimal comma or point.&lt;/li&gt;&lt;li&gt;An exponent written as &lt;b&gt;1E+02&lt;/b&gt; or &lt;b&gt;2,5e-01&lt;/b&gt;: E or e, a sign and two digits.&lt;/li&gt;&lt;li&gt;From −100 to 100 inclusive.&lt;/li&gt;&lt;li&gt;A wrong entry is dropped and the box shows the stored value again.&lt;/li&gt;&lt;li&gt;The motion changes only when you press &lt;b&gt;Recompute&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;h3&gt;The mouse in the 3D view&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dragging with the &lt;b&gt;left&lt;/b&gt; button turns the view.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;right&lt;/b&gt; button up zooms in, down zooms out.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;middle&lt;/b&gt; button shifts the picture.&lt;/li&gt;&lt;li&gt;A &lt;b&gt;double-click&lt;/b&gt; widens the view across the window; another double-click narrows it again.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt; and &lt;b&gt;yz&lt;/b&gt; buttons turn the view to face that plane.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Colours of the vectors&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Time&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; plays the motion from 0 s to 20 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; halts playback; &lt;b&gt;Resume&lt;/b&gt; goes on from the instant where it stopped.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recompute&lt;/b&gt; computes the motion again from the edited equations and sets the time back to 0 s.&lt;/li&gt;&lt;li&gt;The scroll bar is the time cursor: an arrow moves it by 0.05 s, a click in the track by 0.5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys and menu&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Save equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Export data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;The right mouse button on the window&apos;s background, on a frame, a caption or a graph opens a menu.&lt;/p&gt;&lt;h3&gt;Numbers in the equations&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Digits, at most one minus sign at the start, a decimal comma or point.&lt;/li&gt;&lt;li&gt;An exponent written as &lt;b&gt;1E+02&lt;/b&gt; or &lt;b&gt;2,5e-01&lt;/b&gt;: E or e, a sign and two digits.&lt;/li&gt;&lt;li&gt;From −100 to 100 inclusive.&lt;/li&gt;&lt;li&gt;A wrong entry is dropped and the box shows the stored value again.&lt;/li&gt;&lt;li&gt;The motion changes only when you press &lt;b&gt;Recompute&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Nápověda</source>
