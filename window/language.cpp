@@ -65,7 +65,8 @@ void Install(std::unique_ptr<QTranslator>& slot, const QString& file, const QStr
 }
 
 // Renames the texts of the group's actions when the language changes: actions are not widgets
-// and get no LanguageChange of their own.
+// and get no LanguageChange of their own, but the application gets one. A filter on the
+// application sees every event of the program; it lets each pass after one comparison.
 class LanguageActionGroup : public QActionGroup {
 public:
     explicit LanguageActionGroup(QObject* parent)
