@@ -4,6 +4,7 @@
 #include "files/file_io.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -27,41 +28,43 @@ struct ErrorText {
 
 // Every system error a message may have to name.
 constexpr ErrorText ErrorTexts[] = {
-    {ENOENT, "soubor neexistuje"},
-    {EACCES, "přístup odepřen"},
-    {EPERM, "operace není dovolena"},
-    {ELOOP, "symbolické odkazy tvoří smyčku"},
-    {EISDIR, "jde o složku"},
-    {ENOTDIR, "část cesty není složka"},
-    {ENAMETOOLONG, "název je příliš dlouhý"},
-    {ENOSPC, "na disku není dost místa"},
-    {EDQUOT, "je vyčerpána disková kvóta"},
-    {EFBIG, "soubor by byl větší, než systém dovoluje"},
-    {EROFS, "disk je jen pro čtení"},
-    {EIO, "chyba vstupu a výstupu na zařízení"},
-    {EPIPE, "druhá strana roury už nečte"},
-    {ENXIO, "zařízení nebo protějšek není k dispozici"},
-    {ENODEV, "zařízení neexistuje"},
-    {EBADF, "výstup není otevřen"},
-    {EMFILE, "program má otevřeno příliš mnoho souborů"},
-    {ENFILE, "systém má otevřeno příliš mnoho souborů"},
-    {ENOMEM, "nedostatek paměti"},
-    {EBUSY, "soubor nebo zařízení se právě používá"},
-    {ETXTBSY, "soubor se právě používá"},
-    {EEXIST, "soubor už existuje"},
-    {EXDEV, "soubor nelze přesunout na jiný disk"},
-    {EINVAL, "tento soubor takovou operaci nedovoluje"},
-    {EAGAIN, "zařízení teď data nepřijme"},
-    {ESTALE, "soubor na síťovém disku už neplatí"},
-    {EOVERFLOW, "soubor je příliš velký"},
+    {ENOENT, QT_TRANSLATE_NOOP("Files", "soubor neexistuje")},
+    {EACCES, QT_TRANSLATE_NOOP("Files", "přístup odepřen")},
+    {EPERM, QT_TRANSLATE_NOOP("Files", "operace není dovolena")},
+    {ELOOP, QT_TRANSLATE_NOOP("Files", "symbolické odkazy tvoří smyčku")},
+    {EISDIR, QT_TRANSLATE_NOOP("Files", "jde o složku")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("Files", "část cesty není složka")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("Files", "název je příliš dlouhý")},
+    {ENOSPC, QT_TRANSLATE_NOOP("Files", "na disku není dost místa")},
+    {EDQUOT, QT_TRANSLATE_NOOP("Files", "je vyčerpána disková kvóta")},
+    {EFBIG, QT_TRANSLATE_NOOP("Files", "soubor by byl větší, než systém dovoluje")},
+    {EROFS, QT_TRANSLATE_NOOP("Files", "disk je jen pro čtení")},
+    {EIO, QT_TRANSLATE_NOOP("Files", "chyba vstupu a výstupu na zařízení")},
+    {EPIPE, QT_TRANSLATE_NOOP("Files", "druhá strana roury už nečte")},
+    {ENXIO, QT_TRANSLATE_NOOP("Files", "zařízení nebo protějšek není k dispozici")},
+    {ENODEV, QT_TRANSLATE_NOOP("Files", "zařízení neexistuje")},
+    {EBADF, QT_TRANSLATE_NOOP("Files", "výstup není otevřen")},
+    {EMFILE, QT_TRANSLATE_NOOP("Files", "program má otevřeno příliš mnoho souborů")},
+    {ENFILE, QT_TRANSLATE_NOOP("Files", "systém má otevřeno příliš mnoho souborů")},
+    {ENOMEM, QT_TRANSLATE_NOOP("Files", "nedostatek paměti")},
+    {EBUSY, QT_TRANSLATE_NOOP("Files", "soubor nebo zařízení se právě používá")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("Files", "soubor se právě používá")},
+    {EEXIST, QT_TRANSLATE_NOOP("Files", "soubor už existuje")},
+    {EXDEV, QT_TRANSLATE_NOOP("Files", "soubor nelze přesunout na jiný disk")},
+    {EINVAL, QT_TRANSLATE_NOOP("Files", "tento soubor takovou operaci nedovoluje")},
+    {EAGAIN, QT_TRANSLATE_NOOP("Files", "zařízení teď data nepřijme")},
+    {ESTALE, QT_TRANSLATE_NOOP("Files", "soubor na síťovém disku už neplatí")},
+    {EOVERFLOW, QT_TRANSLATE_NOOP("Files", "soubor je příliš velký")},
 };
 
 QString KindText(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("jde o složku");
-    if (S_ISFIFO(mode)) return QStringLiteral("jde o pojmenovanou rouru (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("jde o zařízení");
-    if (S_ISSOCK(mode)) return QStringLiteral("jde o soket");
-    return QStringLiteral("nejde o obyčejný soubor");
+    if (S_ISDIR(mode)) return QCoreApplication::translate("Files", "jde o složku");
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("Files", "jde o pojmenovanou rouru (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("Files", "jde o zařízení");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("Files", "jde o soket");
+    return QCoreApplication::translate("Files", "nejde o obyčejný soubor");
 }
 
 QString ShownBytes(QByteArrayView bytes) {
@@ -177,11 +180,13 @@ bool WriteInPlace(const QByteArray& name, const struct stat& found, const QByteA
                   QString* reason) {
     if (S_ISSOCK(found.st_mode))
         return Failed(reason,
-                      QStringLiteral("jde o soket, do něhož nelze zapisovat jako do souboru"));
+                      QCoreApplication::translate(
+                          "Files", "jde o soket, do něhož nelze zapisovat jako do souboru"));
     const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENXIO && S_ISFIFO(found.st_mode))
-            return Failed(reason, QStringLiteral("z pojmenované roury (FIFO) nikdo nečte"));
+            return Failed(reason, QCoreApplication::translate(
+                                      "Files", "z pojmenované roury (FIFO) nikdo nečte"));
         return Failed(reason, SystemErrorText(errno));
     }
     struct stat opened {};
@@ -190,7 +195,8 @@ bool WriteInPlace(const QByteArray& name, const struct stat& found, const QByteA
     if (error == 0 && same) error = WriteAll(fd, bytes);
     if (const int closing = Close(fd); error == 0) error = closing;
     if (error == 0 && !same)
-        return Failed(reason, QStringLiteral("soubor se během ukládání změnil"));
+        return Failed(reason,
+                      QCoreApplication::translate("Files", "soubor se během ukládání změnil"));
     return error == 0 || Failed(reason, SystemErrorText(error));
 }
 
@@ -223,9 +229,9 @@ QString LocalPath::text() const {
 
 QString SystemErrorText(int error) {
     for (const ErrorText& e : ErrorTexts) {
-        if (e.error == error) return QString::fromUtf8(e.text);
+        if (e.error == error) return QCoreApplication::translate("Files", e.text);
     }
-    return QStringLiteral("chyba systému číslo %1").arg(error);
+    return QCoreApplication::translate("Files", "chyba systému číslo %1").arg(error);
 }
 
 FileRead ReadRegularFile(const LocalPath& path, qsizetype maxBytes) {
@@ -276,7 +282,7 @@ FileRead ReadRegularFile(const LocalPath& path, qsizetype maxBytes) {
 bool WriteWholeFile(const LocalPath& path, const QByteArray& bytes, QString* reason) {
     const QByteArray& name = path.native();
     if (name.isEmpty() || name.endsWith('/'))
-        return Failed(reason, QStringLiteral("chybí název souboru"));
+        return Failed(reason, QCoreApplication::translate("Files", "chybí název souboru"));
     if (const std::optional<int> fd = StreamOf(name)) {
         const int error = WriteAll(*fd, bytes);
         return error == 0 || Failed(reason, SystemErrorText(error));
@@ -284,7 +290,7 @@ bool WriteWholeFile(const LocalPath& path, const QByteArray& bytes, QString* rea
     struct stat found {};
     if (::stat(name.constData(), &found) == 0) {
         if (S_ISDIR(found.st_mode))
-            return Failed(reason, QStringLiteral("na jeho místě je složka"));
+            return Failed(reason, QCoreApplication::translate("Files", "na jeho místě je složka"));
         if (!S_ISREG(found.st_mode)) return WriteInPlace(name, found, bytes, reason);
         if (::access(name.constData(), W_OK) != 0) return Failed(reason, SystemErrorText(errno));
         // Through a link, the file it names is replaced, not the link.
@@ -297,7 +303,9 @@ bool WriteWholeFile(const LocalPath& path, const QByteArray& bytes, QString* rea
     const QByteArray folder = FolderOf(name);
     if (struct stat folderFound{}; ::stat(folder.constData(), &folderFound) != 0) {
         if (errno != ENOENT) return Failed(reason, SystemErrorText(errno));
-        return Failed(reason, QStringLiteral("složka „%1“ neexistuje").arg(ShownBytes(folder)));
+        return Failed(
+            reason,
+            QCoreApplication::translate("Files", "složka „%1“ neexistuje").arg(ShownBytes(folder)));
     }
     return Replace(name, std::nullopt, bytes, reason);
 }

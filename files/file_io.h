@@ -4,8 +4,8 @@
 #pragma once
 // Files as the program reads and writes them (Qt Core only). Names are kept byte for byte as
 // the system has them, so a name that is not UTF-8 still means its own file; Qt's QString
-// paths cannot carry such a name. Reasons are Czech phrases that follow "nelze uložit: " and
-// the like.
+// paths cannot carry such a name. Reasons are phrases in the program's language that follow
+// "nelze uložit: " and the like.
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +30,7 @@ private:
     QByteArray native_;
 };
 
-// A Czech phrase for a system error number.
+// A phrase in the program's language for a system error number.
 QString SystemErrorText(int error);
 
 struct FileRead {

@@ -5,12 +5,14 @@
 
 #include "files/file_io.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -52,14 +54,14 @@ SettingsCheck SetAsideForeignSettings(const QString& path) {
     if (!info.exists()) return {};
     QString why;
     if (!info.isFile()) {
-        why = QStringLiteral("nejde o obyčejný soubor");
+        why = QCoreApplication::translate("Files", "nejde o obyčejný soubor");
     } else if (info.size() > SettingsMaxBytes) {
-        why = QStringLiteral("je větší než 64 kB");
+        why = QCoreApplication::translate("Files", "je větší než 64 kB");
     } else {
         // A file that cannot be read is left alone: Qt cannot read it either.
         const FileRead read = ReadRegularFile(path, SettingsMaxBytes + 1);
         if (read.failure.isEmpty() && !LooksLikeIni(read.bytes))
-            why = QStringLiteral("nejde o soubor nastavení");
+            why = QCoreApplication::translate("Files", "nejde o soubor nastavení");
     }
     if (why.isEmpty()) return {};
     const QString aside = path + QStringLiteral(".bad");
@@ -67,11 +69,13 @@ SettingsCheck SetAsideForeignSettings(const QString& path) {
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) ==
         0) {
         return {true,
-                QStringLiteral("Soubor nastavení „%1“ %2, proto se nečte; byl odložen jako „%3“.")
+                QCoreApplication::translate(
+                    "Files", "Soubor nastavení „%1“ %2, proto se nečte; byl odložen jako „%3“.")
                     .arg(path, why, aside)};
     }
     return {false,
-            QStringLiteral("Soubor nastavení „%1“ %2, proto se nečte; nelze ho ani odložit: %3.")
+            QCoreApplication::translate(
+                "Files", "Soubor nastavení „%1“ %2, proto se nečte; nelze ho ani odložit: %3.")
                 .arg(path, why, SystemErrorText(errno))};
 }
 

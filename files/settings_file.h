@@ -20,13 +20,13 @@ QString SettingsFilePath(const QString& organization, const QString& application
 
 struct SettingsCheck {
     bool usable = true; // false: the file is still there and must not be read
-    QString warning;    // Czech, for stderr; empty when the file was left alone
+    QString warning;    // for stderr, in the program's language; empty when left alone
 };
 
 // A file at path that is not a regular file, is larger than SettingsMaxBytes or does not read
 // as an INI file is renamed to "<path>.bad": neither read nor lost.
 SettingsCheck SetAsideForeignSettings(const QString& path);
 
-// The program's own settings, after the check above (a warning goes to stderr); none when a
-// foreign file stands in their place and cannot be set aside.
+// The program's own settings, a foreign file in their place set aside first (with a warning on
+// stderr); none when such a file cannot be set aside.
 std::unique_ptr<QSettings> OpenProgramSettings();

@@ -3,6 +3,8 @@
 
 #include "model/examples.h"
 
+#include "model/translatable.h"
+
 #include <array>
 
 namespace model {
@@ -160,18 +162,18 @@ Equations Lissajous() {
 
 std::span<const Example> Examples() {
     static const std::array<Example, 12> examples{{
-        {"Rovnoměrný přímočarý pohyb", UniformLine()},
-        {"Rovnoměrně zrychlený přímočarý pohyb", AcceleratedLine()},
-        {"Rovnoměrně zpomalený přímočarý pohyb", DeceleratedLine()},
-        {"Šikmý vrh", ObliqueThrow()},
-        {"Rovnoměrný pohyb po kružnici", UniformCircle()},
-        {"Rovnoměrně zrychlený pohyb po kružnici", AcceleratedCircle()},
-        {"Pohyb po šroubovici", DefaultHelix()},
-        {"Pohyb po kuželové šroubovici", ConicalHelix()},
-        {"Tlumená spirála", DampedSpiral()},
-        {"Harmonické kmitání", HarmonicOscillation()},
-        {"Tlumené kmitání", DampedOscillation()},
-        {"Lissajousův obrazec", Lissajous()},
+        {TRANSLATABLE("Examples", "Rovnoměrný přímočarý pohyb"), UniformLine()},
+        {TRANSLATABLE("Examples", "Rovnoměrně zrychlený přímočarý pohyb"), AcceleratedLine()},
+        {TRANSLATABLE("Examples", "Rovnoměrně zpomalený přímočarý pohyb"), DeceleratedLine()},
+        {TRANSLATABLE("Examples", "Šikmý vrh"), ObliqueThrow()},
+        {TRANSLATABLE("Examples", "Rovnoměrný pohyb po kružnici"), UniformCircle()},
+        {TRANSLATABLE("Examples", "Rovnoměrně zrychlený pohyb po kružnici"), AcceleratedCircle()},
+        {TRANSLATABLE("Examples", "Pohyb po šroubovici"), DefaultHelix()},
+        {TRANSLATABLE("Examples", "Pohyb po kuželové šroubovici"), ConicalHelix()},
+        {TRANSLATABLE("Examples", "Tlumená spirála"), DampedSpiral()},
+        {TRANSLATABLE("Examples", "Harmonické kmitání"), HarmonicOscillation()},
+        {TRANSLATABLE("Examples", "Tlumené kmitání"), DampedOscillation()},
+        {TRANSLATABLE("Examples", "Lissajousův obrazec"), Lissajous()},
     }};
     return examples;
 }

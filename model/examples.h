@@ -13,7 +13,7 @@
 namespace model {
 
 struct Example {
-    std::string_view name; // Czech, UTF-8, as the menu shows it
+    std::string_view name; // Czech, UTF-8; the menu shows it translated in context "Examples"
     Equations equations;
 };
 

@@ -12,6 +12,8 @@ BUILD_DIR=${POHYBOVNIK_BUILD_DIR:-$ROOT/build}
 RUN_PACKAGES=(
     cmake make g++
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    # lupdate and lrelease, which build the English translation into the program.
+    qt6-tools-dev qt6-l10n-tools
     fonts-liberation fonts-liberation2
     pkg-config libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
 )

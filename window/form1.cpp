@@ -373,6 +373,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateForm(*ui_, *this);
+        ShowStopCaption();
+    }
+    QWidget::changeEvent(event);
+}
+
 void Form1::closeEvent(QCloseEvent*) {
     Dispatch(*this, ControlEvent::Unload, [this] { Form_Unload(); });
 }
@@ -492,11 +500,16 @@ void Form1::SetPlaybackClock(PlaybackClock* clock) {
 }
 
 QString Form1::StopCaption() const {
-    return ui_->Command2->text();
+    return stopCaption_;
 }
 
 void Form1::SetStopCaption(const QString& caption) {
-    ui_->Command2->setText(caption);
+    stopCaption_ = caption;
+    ShowStopCaption();
+}
+
+void Form1::ShowStopCaption() {
+    ui_->Command2->setText(stopCaption_ == CaptionContinue ? tr("Pokračuj") : tr("Stop"));
 }
 
 void Form1::SetScrollValue(int16_t value) {

@@ -117,6 +117,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A new language shows every caption, tooltip and name again in it, the values as they were.
+    void changeEvent(QEvent* event) override;
 
 private:
     void Wire();
@@ -149,6 +151,7 @@ private:
     // Playback's reach into the window.
     QString StopCaption() const override;
     void SetStopCaption(const QString& caption) override;
+    void ShowStopCaption();
     void SetScrollValue(int16_t value) override;
     void ShowStep() override;
 
@@ -217,4 +220,5 @@ private:
     view::SceneMarks marks_;
     UndoHistory undo_;
     std::unique_ptr<RefusalNote> note_;
+    QString stopCaption_ = CaptionStop; // as playback knows it; shown translated
 };

@@ -20,7 +20,8 @@ class Form1;
 }
 
 // What a control's tooltip says, and its name and description for a screen reader. A null
-// tip leaves the tooltip to the program.
+// tip leaves the tooltip to the program. The texts of these tables are Czech, shown through
+// the translation of context "Help".
 struct HelpText {
     const char* tip;
     const char* name;

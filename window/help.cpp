@@ -13,8 +13,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -86,6 +89,11 @@ void InstallLiveNames() {
     (void)installed;
 }
 
+// The help's texts are Czech, marked for the translation tools in context "Help".
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Help", text);
+}
+
 struct ControlHelp {
     QWidget* control;
     const char* tip; // null: the program owns the tooltip
@@ -102,13 +110,12 @@ void Describe(QWidget& control, const QString& tip, const QString& name,
 }
 
 void Describe(QWidget& control, const HelpText& h) {
-    Describe(control, h.tip != nullptr ? QString::fromUtf8(h.tip) : QString(),
-             QString::fromUtf8(h.name), QString::fromUtf8(h.description));
+    Describe(control, h.tip != nullptr ? Tr(h.tip) : QString(), Tr(h.name), Tr(h.description));
 }
 
 void Apply(std::initializer_list<ControlHelp> table) {
     for (const ControlHelp& h : table)
-        Describe(*h.control, {h.tip, h.name, h.description});
+        Describe(*h.control, HelpText{h.tip, h.name, h.description});
 }
 
 void MarkLive(QWidget& control) {
@@ -124,13 +131,15 @@ void MarkLive(std::initializer_list<QWidget*> controls) {
         MarkLive(*control);
 }
 
-constexpr char EditorText[] = "Část zápisu rovnice zvolené souřadnice.";
+constexpr char EditorText[] = QT_TRANSLATE_NOOP("Help", "Část zápisu rovnice zvolené souřadnice.");
 
 void ApplyDisplayOptions(Ui::Form1& ui) {
     Apply({
-        {ui.Frame1, "Co se kreslí v prostorovém pohledu", "Zobrazit",
-         "Vektory, trajektorie, složky, popisky, pomocné čáry a oskulační kružnice "
-         "v prostorovém pohledu."},
+        {ui.Frame1, QT_TRANSLATE_NOOP("Help", "Co se kreslí v prostorovém pohledu"),
+         QT_TRANSLATE_NOOP("Help", "Zobrazit"),
+         QT_TRANSLATE_NOOP(
+             "Help", "Vektory, trajektorie, složky, popisky, pomocné čáry a oskulační kružnice "
+                     "v prostorovém pohledu.")},
     });
     for (const DisplayOption& option : DisplayOptions())
         Describe(*(ui.*option.box), option.help);
@@ -138,61 +147,96 @@ void ApplyDisplayOptions(Ui::Form1& ui) {
 
 void ApplyValuesPanel(Ui::Form1& ui) {
     Apply({
-        {ui.Frame2, "Poloha, rychlost a zrychlení bodu v okamžiku časového kurzoru",
-         "Okamžité hodnoty", "Souřadnice bodu, složky a velikost rychlosti a zrychlení."},
+        {ui.Frame2,
+         QT_TRANSLATE_NOOP("Help", "Poloha, rychlost a zrychlení bodu v okamžiku časového kurzoru"),
+         QT_TRANSLATE_NOOP("Help", "Okamžité hodnoty"),
+         QT_TRANSLATE_NOOP("Help", "Souřadnice bodu, složky a velikost rychlosti a zrychlení.")},
     });
     for (const ValueRow& row : ValueRows()) {
-        const QString name = QString::fromUtf8(row.name);
-        Describe(*(ui.*row.caption), QString::fromUtf8(row.captionTip),
-                 name + QStringLiteral(", popisek"), QStringLiteral("Popisek hodnoty vpravo."));
-        Describe(*(ui.*row.value), QString(), name, QString::fromUtf8(row.description));
+        const QString name = Tr(row.name);
+        Describe(*(ui.*row.caption), Tr(row.captionTip),
+                 QCoreApplication::translate("Help", "%1, popisek").arg(name),
+                 QCoreApplication::translate("Help", "Popisek hodnoty vpravo."));
+        Describe(*(ui.*row.value), QString(), name, Tr(row.description));
         MarkLive(*(ui.*row.value));
     }
 }
 
 void ApplyEditor(Ui::Form1& ui) {
     Apply({
-        {ui.Frame4, "Rovnice zvolené souřadnice: součin polynomu, sinu, kosinu a exponenciály",
-         "Rovnice souřadnic",
-         "Koeficienty a zapnuté činitele jedné souřadnice; změny se projeví až tlačítkem "
-         "Přepočítej."},
-        {ui.Option5, "Upravovat rovnici souřadnice x", "Rovnice x(t)",
-         "Editor ukáže koeficienty a činitele souřadnice x."},
-        {ui.Option6, "Upravovat rovnici souřadnice y", "Rovnice y(t)",
-         "Editor ukáže koeficienty a činitele souřadnice y."},
-        {ui.Option7, "Upravovat rovnici souřadnice z", "Rovnice z(t)",
-         "Editor ukáže koeficienty a činitele souřadnice z."},
-        {ui.Label18, "Souřadnice, jejíž rovnici editor ukazuje", "Upravovaná rovnice", EditorText},
+        {ui.Frame4,
+         QT_TRANSLATE_NOOP(
+             "Help", "Rovnice zvolené souřadnice: součin polynomu, sinu, kosinu a exponenciály"),
+         QT_TRANSLATE_NOOP("Help", "Rovnice souřadnic"),
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "Koeficienty a zapnuté činitele jedné souřadnice; změny se projeví až tlačítkem "
+             "Přepočítej.")},
+        {ui.Option5, QT_TRANSLATE_NOOP("Help", "Upravovat rovnici souřadnice x"),
+         QT_TRANSLATE_NOOP("Help", "Rovnice x(t)"),
+         QT_TRANSLATE_NOOP("Help", "Editor ukáže koeficienty a činitele souřadnice x.")},
+        {ui.Option6, QT_TRANSLATE_NOOP("Help", "Upravovat rovnici souřadnice y"),
+         QT_TRANSLATE_NOOP("Help", "Rovnice y(t)"),
+         QT_TRANSLATE_NOOP("Help", "Editor ukáže koeficienty a činitele souřadnice y.")},
+        {ui.Option7, QT_TRANSLATE_NOOP("Help", "Upravovat rovnici souřadnice z"),
+         QT_TRANSLATE_NOOP("Help", "Rovnice z(t)"),
+         QT_TRANSLATE_NOOP("Help", "Editor ukáže koeficienty a činitele souřadnice z.")},
+        {ui.Label18, QT_TRANSLATE_NOOP("Help", "Souřadnice, jejíž rovnici editor ukazuje"),
+         QT_TRANSLATE_NOOP("Help", "Upravovaná rovnice"), EditorText},
 
-        {ui.Label1, "Začátek polynomického činitele", "Levá závorka polynomu", EditorText},
-        {ui.Label25, "Koeficient vlevo násobí t³", "t na třetí plus", EditorText},
-        {ui.Label26, "Koeficient vlevo násobí t²", "t na druhou plus", EditorText},
-        {ui.Label27, "Koeficient vlevo násobí t", "t plus", EditorText},
-        {ui.Label17, "Konec polynomického činitele", "Pravá závorka polynomu", EditorText},
-        {ui.Label28, "Činitele rovnice se násobí", "krát", EditorText},
+        {ui.Label1, QT_TRANSLATE_NOOP("Help", "Začátek polynomického činitele"),
+         QT_TRANSLATE_NOOP("Help", "Levá závorka polynomu"), EditorText},
+        {ui.Label25, QT_TRANSLATE_NOOP("Help", "Koeficient vlevo násobí t³"),
+         QT_TRANSLATE_NOOP("Help", "t na třetí plus"), EditorText},
+        {ui.Label26, QT_TRANSLATE_NOOP("Help", "Koeficient vlevo násobí t²"),
+         QT_TRANSLATE_NOOP("Help", "t na druhou plus"), EditorText},
+        {ui.Label27, QT_TRANSLATE_NOOP("Help", "Koeficient vlevo násobí t"),
+         QT_TRANSLATE_NOOP("Help", "t plus"), EditorText},
+        {ui.Label17, QT_TRANSLATE_NOOP("Help", "Konec polynomického činitele"),
+         QT_TRANSLATE_NOOP("Help", "Pravá závorka polynomu"), EditorText},
+        {ui.Label28, QT_TRANSLATE_NOOP("Help", "Činitele rovnice se násobí"),
+         QT_TRANSLATE_NOOP("Help", "krát"), EditorText},
 
-        {ui.Label29, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Label19, "Sinus argumentu v závorce (v radiánech)", "sinus z", EditorText},
-        {ui.Label65, "Koeficient vlevo násobí t²", "t na druhou plus", EditorText},
-        {ui.Label20, "Koeficient vlevo násobí t", "t plus", EditorText},
-        {ui.Label24, "Konec argumentu sinu", "Pravá závorka sinu", EditorText},
-        {ui.Label52, "Činitele rovnice se násobí", "krát", EditorText},
+        {ui.Label29, QT_TRANSLATE_NOOP("Help", "Činitele rovnice se násobí"),
+         QT_TRANSLATE_NOOP("Help", "krát"), EditorText},
+        {ui.Label19, QT_TRANSLATE_NOOP("Help", "Sinus argumentu v závorce (v radiánech)"),
+         QT_TRANSLATE_NOOP("Help", "sinus z"), EditorText},
+        {ui.Label65, QT_TRANSLATE_NOOP("Help", "Koeficient vlevo násobí t²"),
+         QT_TRANSLATE_NOOP("Help", "t na druhou plus"), EditorText},
+        {ui.Label20, QT_TRANSLATE_NOOP("Help", "Koeficient vlevo násobí t"),
+         QT_TRANSLATE_NOOP("Help", "t plus"), EditorText},
+        {ui.Label24, QT_TRANSLATE_NOOP("Help", "Konec argumentu sinu"),
+         QT_TRANSLATE_NOOP("Help", "Pravá závorka sinu"), EditorText},
+        {ui.Label52, QT_TRANSLATE_NOOP("Help", "Činitele rovnice se násobí"),
+         QT_TRANSLATE_NOOP("Help", "krát"), EditorText},
 
-        {ui.Label49, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Label30, "Kosinus argumentu v závorce (v radiánech)", "kosinus z", EditorText},
-        {ui.Label66, "Koeficient vlevo násobí t²", "t na druhou plus", EditorText},
-        {ui.Label31, "Koeficient vlevo násobí t", "t plus", EditorText},
-        {ui.Label32, "Konec argumentu kosinu", "Pravá závorka kosinu", EditorText},
-        {ui.Label54, "Činitele rovnice se násobí", "krát", EditorText},
+        {ui.Label49, QT_TRANSLATE_NOOP("Help", "Činitele rovnice se násobí"),
+         QT_TRANSLATE_NOOP("Help", "krát"), EditorText},
+        {ui.Label30, QT_TRANSLATE_NOOP("Help", "Kosinus argumentu v závorce (v radiánech)"),
+         QT_TRANSLATE_NOOP("Help", "kosinus z"), EditorText},
+        {ui.Label66, QT_TRANSLATE_NOOP("Help", "Koeficient vlevo násobí t²"),
+         QT_TRANSLATE_NOOP("Help", "t na druhou plus"), EditorText},
+        {ui.Label31, QT_TRANSLATE_NOOP("Help", "Koeficient vlevo násobí t"),
+         QT_TRANSLATE_NOOP("Help", "t plus"), EditorText},
+        {ui.Label32, QT_TRANSLATE_NOOP("Help", "Konec argumentu kosinu"),
+         QT_TRANSLATE_NOOP("Help", "Pravá závorka kosinu"), EditorText},
+        {ui.Label54, QT_TRANSLATE_NOOP("Help", "Činitele rovnice se násobí"),
+         QT_TRANSLATE_NOOP("Help", "krát"), EditorText},
 
-        {ui.Label53, "Činitele rovnice se násobí", "krát", EditorText},
-        {ui.Label50, "Exponenciála: e na součin v závorce", "e na", EditorText},
-        {ui.Label51, "Koeficient vlevo násobí t; konec exponentu", "t, konec exponentu",
-         EditorText},
+        {ui.Label53, QT_TRANSLATE_NOOP("Help", "Činitele rovnice se násobí"),
+         QT_TRANSLATE_NOOP("Help", "krát"), EditorText},
+        {ui.Label50, QT_TRANSLATE_NOOP("Help", "Exponenciála: e na součin v závorce"),
+         QT_TRANSLATE_NOOP("Help", "e na"), EditorText},
+        {ui.Label51, QT_TRANSLATE_NOOP("Help", "Koeficient vlevo násobí t; konec exponentu"),
+         QT_TRANSLATE_NOOP("Help", "t, konec exponentu"), EditorText},
 
-        {ui.Command4, "Přepočítá pohyb podle upravených rovnic a vrátí čas na 0 s", "Přepočítej",
-         "Zastaví přehrávání, spočítá pohyb znovu z rovnic v editoru a překreslí pohled, "
-         "grafy i okamžité hodnoty."},
+        {ui.Command4,
+         QT_TRANSLATE_NOOP("Help", "Přepočítá pohyb podle upravených rovnic a vrátí čas na 0 s"),
+         QT_TRANSLATE_NOOP("Help", "Přepočítej"),
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "Zastaví přehrávání, spočítá pohyb znovu z rovnic v editoru a překreslí pohled, "
+             "grafy i okamžité hodnoty.")},
     });
     for (const FactorRow& row : FactorRows()) {
         for (const CoefficientBox& box : row.boxes)
@@ -202,18 +246,22 @@ void ApplyEditor(Ui::Form1& ui) {
     MarkLive({ui.Label18});
 }
 
-// The range and title labels of one axis of a graph; word agrees with both "osy" and "ose".
+// The range and title labels of one axis of a graph; word agrees with both
+// QT_TRANSLATE_NOOP("Help", "osy") and QT_TRANSLATE_NOOP("Help", "ose").
 void DescribeAxis(Ui::Form1& ui, const AxisLabelSet& axis, const QString& graph,
                   const QString& word, const char* choice) {
     Describe(*(ui.*axis.min), QString(),
-             QStringLiteral("Graf %1 — minimum %2 osy").arg(graph, word),
-             QStringLiteral("Nejmenší hodnota veličiny na %2 ose grafu %1.").arg(graph, word));
+             QCoreApplication::translate("Help", "Graf %1 — minimum %2 osy").arg(graph, word),
+             QCoreApplication::translate("Help", "Nejmenší hodnota veličiny na %2 ose grafu %1.")
+                 .arg(graph, word));
     Describe(*(ui.*axis.max), QString(),
-             QStringLiteral("Graf %1 — maximum %2 osy").arg(graph, word),
-             QStringLiteral("Největší hodnota veličiny na %2 ose grafu %1.").arg(graph, word));
-    Describe(*(ui.*axis.title), QStringLiteral("Veličina na %2 ose grafu %1").arg(graph, word),
-             QStringLiteral("Graf %1 — veličina %2 osy").arg(graph, word),
-             QString::fromUtf8(choice));
+             QCoreApplication::translate("Help", "Graf %1 — maximum %2 osy").arg(graph, word),
+             QCoreApplication::translate("Help", "Největší hodnota veličiny na %2 ose grafu %1.")
+                 .arg(graph, word));
+    Describe(*(ui.*axis.title),
+             QCoreApplication::translate("Help", "Veličina na %2 ose grafu %1").arg(graph, word),
+             QCoreApplication::translate("Help", "Graf %1 — veličina %2 osy").arg(graph, word),
+             Tr(choice));
     for (QLabel* Ui::Form1::*label : {axis.min, axis.max, axis.title})
         MarkLive(*(ui.*label));
 }
@@ -222,48 +270,64 @@ void DescribeGraph(Ui::Form1& ui, const GraphLabelSet& set, int number, const ch
                    const char* choice) {
     const QString graph = QString::number(number);
     Describe(*(ui.*set.caption),
-             QStringLiteral("%1 graf, Graf %2").arg(QString::fromUtf8(set.place), graph),
-             QStringLiteral("Graf %1, popisek").arg(graph),
-             QStringLiteral("Označuje graf vpravo."));
+             QCoreApplication::translate("Help", "%1 graf, Graf %2").arg(Tr(set.place), graph),
+             QCoreApplication::translate("Help", "Graf %1, popisek").arg(graph),
+             QCoreApplication::translate("Help", "Označuje graf vpravo."));
     Describe(*(ui.*set.picture),
-             QStringLiteral("Graf %1: kříž ukazuje okamžik kurzoru, pohyb myši ukáže hodnoty")
+             QCoreApplication::translate(
+                 "Help", "Graf %1: kříž ukazuje okamžik kurzoru, pohyb myši ukáže hodnoty")
                  .arg(graph),
-             QStringLiteral("Graf %1").arg(graph), QString::fromUtf8(pictures));
+             QCoreApplication::translate("Help", "Graf %1").arg(graph), Tr(pictures));
     // Axis 0 is horizontal, 1 vertical.
-    DescribeAxis(ui, set.axis[0], graph, QStringLiteral("vodorovné"), choice);
-    DescribeAxis(ui, set.axis[1], graph, QStringLiteral("svislé"), choice);
+    DescribeAxis(ui, set.axis[0], graph, QCoreApplication::translate("Help", "vodorovné"), choice);
+    DescribeAxis(ui, set.axis[1], graph, QCoreApplication::translate("Help", "svislé"), choice);
 }
 
 void ApplyGraphs(Ui::Form1& ui) {
-    constexpr char Readout[] = "Hodnota se mění při pohybu myši nad grafem 1 nebo 2.";
-    constexpr char Pictures[] =
+    constexpr char Readout[] =
+        QT_TRANSLATE_NOOP("Help", "Hodnota se mění při pohybu myši nad grafem 1 nebo 2.");
+    constexpr char Pictures[] = QT_TRANSLATE_NOOP(
+        "Help",
         "Křivka zvolených veličin za celý čas; šedý kříž a kroužek ukazují okamžik časového "
-        "kurzoru. Pohyb myši ukáže souřadnice v rámečku Hodnoty v grafu.";
-    constexpr char Choice[] =
-        "Graf a osa se volí přepínači Vyber graf a Vyber osu, veličina pak v seznamu pod nimi.";
+        "kurzoru. Pohyb myši ukáže souřadnice v rámečku Hodnoty v grafu.");
+    constexpr char Choice[] = QT_TRANSLATE_NOOP(
+        "Help",
+        "Graf a osa se volí přepínači Vyber graf a Vyber osu, veličina pak v seznamu pod nimi.");
     Apply({
-        {ui.Frame8, "Souřadnice grafu pod ukazatelem myši", "Hodnoty v grafu", Readout},
-        {ui.Label3, "Hodnota na vodorovné ose grafu pod ukazatelem",
-         "x — vodorovná osa grafu, popisek", "Popisek hodnoty vpravo."},
-        {ui.Label22, nullptr, "x — vodorovná osa grafu", Readout},
-        {ui.Label21, "Hodnota na svislé ose grafu pod ukazatelem", "y — svislá osa grafu, popisek",
-         "Popisek hodnoty vpravo."},
-        {ui.Label23, nullptr, "y — svislá osa grafu", Readout},
+        {ui.Frame8, QT_TRANSLATE_NOOP("Help", "Souřadnice grafu pod ukazatelem myši"),
+         QT_TRANSLATE_NOOP("Help", "Hodnoty v grafu"), Readout},
+        {ui.Label3, QT_TRANSLATE_NOOP("Help", "Hodnota na vodorovné ose grafu pod ukazatelem"),
+         QT_TRANSLATE_NOOP("Help", "x — vodorovná osa grafu, popisek"),
+         QT_TRANSLATE_NOOP("Help", "Popisek hodnoty vpravo.")},
+        {ui.Label22, nullptr, QT_TRANSLATE_NOOP("Help", "x — vodorovná osa grafu"), Readout},
+        {ui.Label21, QT_TRANSLATE_NOOP("Help", "Hodnota na svislé ose grafu pod ukazatelem"),
+         QT_TRANSLATE_NOOP("Help", "y — svislá osa grafu, popisek"),
+         QT_TRANSLATE_NOOP("Help", "Popisek hodnoty vpravo.")},
+        {ui.Label23, nullptr, QT_TRANSLATE_NOOP("Help", "y — svislá osa grafu"), Readout},
 
-        {ui.Frame5, "Který graf se nastavuje", "Vyber graf", Choice},
-        {ui.Option1, "Nastavovat horní graf (Graf 1)", "Graf 1", Choice},
-        {ui.Option2, "Nastavovat dolní graf (Graf 2)", "Graf 2", Choice},
-        {ui.Frame6, "Která osa zvoleného grafu se nastavuje", "Vyber osu", Choice},
-        {ui.Option3, "Nastavovat vodorovnou osu zvoleného grafu", "Osa x", Choice},
-        {ui.Option4, "Nastavovat svislou osu zvoleného grafu", "Osa y", Choice},
-        {ui.Frame7, "Veličina na zvolené ose zvoleného grafu", "Vyber zobrazovanou veličinu",
-         Choice},
+        {ui.Frame5, QT_TRANSLATE_NOOP("Help", "Který graf se nastavuje"),
+         QT_TRANSLATE_NOOP("Help", "Vyber graf"), Choice},
+        {ui.Option1, QT_TRANSLATE_NOOP("Help", "Nastavovat horní graf (Graf 1)"),
+         QT_TRANSLATE_NOOP("Help", "Graf 1"), Choice},
+        {ui.Option2, QT_TRANSLATE_NOOP("Help", "Nastavovat dolní graf (Graf 2)"),
+         QT_TRANSLATE_NOOP("Help", "Graf 2"), Choice},
+        {ui.Frame6, QT_TRANSLATE_NOOP("Help", "Která osa zvoleného grafu se nastavuje"),
+         QT_TRANSLATE_NOOP("Help", "Vyber osu"), Choice},
+        {ui.Option3, QT_TRANSLATE_NOOP("Help", "Nastavovat vodorovnou osu zvoleného grafu"),
+         QT_TRANSLATE_NOOP("Help", "Osa x"), Choice},
+        {ui.Option4, QT_TRANSLATE_NOOP("Help", "Nastavovat svislou osu zvoleného grafu"),
+         QT_TRANSLATE_NOOP("Help", "Osa y"), Choice},
+        {ui.Frame7, QT_TRANSLATE_NOOP("Help", "Veličina na zvolené ose zvoleného grafu"),
+         QT_TRANSLATE_NOOP("Help", "Vyber zobrazovanou veličinu"), Choice},
         {ui.Combo1,
-         "Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky, tečné a_t, "
-         "normálové a_n a poloměr křivosti rho",
-         "Zobrazená veličina",
-         "Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění. Kde dráha "
-         "nemá křivost, nemá rho hodnotu a křivka tam má mezeru."},
+         QT_TRANSLATE_NOOP("Help",
+                           "Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky, "
+                           "tečné a_t, normálové a_n a poloměr křivosti rho"),
+         QT_TRANSLATE_NOOP("Help", "Zobrazená veličina"),
+         QT_TRANSLATE_NOOP("Help",
+                           "Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic "
+                           "nemění. Kde dráha nemá křivost, nemá rho hodnotu a křivka tam má "
+                           "mezeru.")},
     });
     MarkLive({ui.Label22, ui.Label23});
     const std::span<const GraphLabelSet> sets = GraphLabelSets();
@@ -272,38 +336,58 @@ void ApplyGraphs(Ui::Form1& ui) {
 }
 
 void ApplyViewAndTime(Ui::Form1& ui) {
-    constexpr char Playback[] =
-        "Přehrávání posouvá časový kurzor po 0,05 s až do 20 s; pohled, grafy a okamžité "
-        "hodnoty jdou s ním.";
+    constexpr char Playback[] = QT_TRANSLATE_NOOP(
+        "Help", "Přehrávání posouvá časový kurzor po 0,05 s až do 20 s; pohled, grafy a okamžité "
+                "hodnoty jdou s ním.");
     Apply({
         {ui.Picture1,
-         "Prostorový pohled: levé tlačítko otáčí, pravé zvětšuje, prostřední posouvá, dvojklik "
-         "rozšíří/zúží",
-         "Prostorový pohled",
-         "Osy, trajektorie, bod a zapnuté vektory. Tažení levým tlačítkem otáčí, pravým "
-         "nahoru zvětšuje a dolů zmenšuje, prostředním posouvá; dvojklik rozšíří nebo zúží "
-         "pohled."},
-        {ui.Command1, "Přehraje pohyb od času 0 s", "Start", Playback},
-        {ui.HScroll1, "Časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s",
-         "Časový kurzor",
-         "Volí okamžik od 0 do 20 s, který ukazuje prostorový pohled, grafy a okamžité "
-         "hodnoty."},
-        {ui.Command2, "Stop zastaví přehrávání, Pokračuj je obnoví od zastaveného okamžiku",
-         "Přehrávání", Playback},
-        {ui.Label47, "Čas okamžiku časového kurzoru v sekundách", "t — čas, popisek",
-         "Popisek času vpravo."},
-        {ui.Label48, "Čas okamžiku časového kurzoru v sekundách (0–20 s)", "t — čas",
-         "Čas okamžiku, který ukazuje pohled, grafy a okamžité hodnoty."},
-        {ui.Frame3, "Natočí prostorový pohled na souřadnicovou rovinu", "Nastav pohled na rovinu",
-         "Zvětšení se nemění; xy vrátí i posunutý počátek doprostřed."},
-        {ui.Option8, "Pohled na rovinu xy: osa x vodorovně, y svisle; zruší i posunutí",
-         "Pohled na rovinu xy", "Osa x míří doprava, osa y nahoru, počátek je uprostřed."},
-        {ui.Option9, "Pohled na rovinu xz: osa x vodorovně, z svisle", "Pohled na rovinu xz",
-         "Osa x míří doprava, osa z nahoru; posunutí obrazu zůstane."},
-        {ui.Option10, "Pohled na rovinu yz: osa y vodorovně, z svisle", "Pohled na rovinu yz",
-         "Osa y míří doprava, osa z nahoru; posunutí obrazu zůstane."},
-        {ui.Command3, "Ukončí program (nic se neukládá)", "Konec",
-         "Ukončí program ihned, i během přehrávání."},
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "Prostorový pohled: levé tlačítko otáčí, pravé zvětšuje, prostřední posouvá, dvojklik "
+             "rozšíří/zúží"),
+         QT_TRANSLATE_NOOP("Help", "Prostorový pohled"),
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "Osy, trajektorie, bod a zapnuté vektory. Tažení levým tlačítkem otáčí, pravým "
+             "nahoru zvětšuje a dolů zmenšuje, prostředním posouvá; dvojklik rozšíří nebo zúží "
+             "pohled.")},
+        {ui.Command1, QT_TRANSLATE_NOOP("Help", "Přehraje pohyb od času 0 s"),
+         QT_TRANSLATE_NOOP("Help", "Start"), Playback},
+        {ui.HScroll1,
+         QT_TRANSLATE_NOOP("Help", "Časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s"),
+         QT_TRANSLATE_NOOP("Help", "Časový kurzor"),
+         QT_TRANSLATE_NOOP(
+             "Help", "Volí okamžik od 0 do 20 s, který ukazuje prostorový pohled, grafy a okamžité "
+                     "hodnoty.")},
+        {ui.Command2,
+         QT_TRANSLATE_NOOP("Help",
+                           "Stop zastaví přehrávání, Pokračuj je obnoví od zastaveného okamžiku"),
+         QT_TRANSLATE_NOOP("Help", "Přehrávání"), Playback},
+        {ui.Label47, QT_TRANSLATE_NOOP("Help", "Čas okamžiku časového kurzoru v sekundách"),
+         QT_TRANSLATE_NOOP("Help", "t — čas, popisek"),
+         QT_TRANSLATE_NOOP("Help", "Popisek času vpravo.")},
+        {ui.Label48,
+         QT_TRANSLATE_NOOP("Help", "Čas okamžiku časového kurzoru v sekundách (0–20 s)"),
+         QT_TRANSLATE_NOOP("Help", "t — čas"),
+         QT_TRANSLATE_NOOP("Help",
+                           "Čas okamžiku, který ukazuje pohled, grafy a okamžité hodnoty.")},
+        {ui.Frame3, QT_TRANSLATE_NOOP("Help", "Natočí prostorový pohled na souřadnicovou rovinu"),
+         QT_TRANSLATE_NOOP("Help", "Nastav pohled na rovinu"),
+         QT_TRANSLATE_NOOP("Help", "Zvětšení se nemění; xy vrátí i posunutý počátek doprostřed.")},
+        {ui.Option8,
+         QT_TRANSLATE_NOOP("Help",
+                           "Pohled na rovinu xy: osa x vodorovně, y svisle; zruší i posunutí"),
+         QT_TRANSLATE_NOOP("Help", "Pohled na rovinu xy"),
+         QT_TRANSLATE_NOOP("Help", "Osa x míří doprava, osa y nahoru, počátek je uprostřed.")},
+        {ui.Option9, QT_TRANSLATE_NOOP("Help", "Pohled na rovinu xz: osa x vodorovně, z svisle"),
+         QT_TRANSLATE_NOOP("Help", "Pohled na rovinu xz"),
+         QT_TRANSLATE_NOOP("Help", "Osa x míří doprava, osa z nahoru; posunutí obrazu zůstane.")},
+        {ui.Option10, QT_TRANSLATE_NOOP("Help", "Pohled na rovinu yz: osa y vodorovně, z svisle"),
+         QT_TRANSLATE_NOOP("Help", "Pohled na rovinu yz"),
+         QT_TRANSLATE_NOOP("Help", "Osa y míří doprava, osa z nahoru; posunutí obrazu zůstane.")},
+        {ui.Command3, QT_TRANSLATE_NOOP("Help", "Ukončí program (nic se neukládá)"),
+         QT_TRANSLATE_NOOP("Help", "Konec"),
+         QT_TRANSLATE_NOOP("Help", "Ukončí program ihned, i během přehrávání.")},
     });
     MarkLive({ui.Command2, ui.Label48});
 }
@@ -322,30 +406,39 @@ QString HelpText() {
         const char* what;
     };
     static const Colour colours[] = {
-        {&view::SceneColours::position, "<b>r</b> polohový vektor — tmavě modrá"},
-        {&view::SceneColours::velocity, "<b>v</b> rychlost — tmavě červená"},
-        {&view::SceneColours::acceleration, "<b>a</b> zrychlení — olivová"},
-        {&view::SceneColours::tangent, "<b>tau</b> jednotkový tečný vektor — purpurová"},
-        {&view::SceneColours::normal, "<b>n</b> jednotkový normálový vektor — jasně zelená"},
-        {&view::SceneColours::binormal, "<b>ni</b> binormála — tmavě azurová"},
+        {&view::SceneColours::position,
+         QT_TRANSLATE_NOOP("Help", "<b>r</b> polohový vektor — tmavě modrá")},
+        {&view::SceneColours::velocity,
+         QT_TRANSLATE_NOOP("Help", "<b>v</b> rychlost — tmavě červená")},
+        {&view::SceneColours::acceleration,
+         QT_TRANSLATE_NOOP("Help", "<b>a</b> zrychlení — olivová")},
+        {&view::SceneColours::tangent,
+         QT_TRANSLATE_NOOP("Help", "<b>tau</b> jednotkový tečný vektor — purpurová")},
+        {&view::SceneColours::normal,
+         QT_TRANSLATE_NOOP("Help", "<b>n</b> jednotkový normálový vektor — jasně zelená")},
+        {&view::SceneColours::binormal,
+         QT_TRANSLATE_NOOP("Help", "<b>ni</b> binormála — tmavě azurová")},
         {&view::SceneColours::tangentialAcceleration,
-         "<b>a_t</b> tečné zrychlení — tmavě purpurová"},
+         QT_TRANSLATE_NOOP("Help", "<b>a_t</b> tečné zrychlení — tmavě purpurová")},
         {&view::SceneColours::normalAcceleration,
-         "<b>a_n</b> normálové zrychlení — tmavě zelená (stejně jako osy)"},
+         QT_TRANSLATE_NOOP("Help",
+                           "<b>a_n</b> normálové zrychlení — tmavě zelená (stejně jako osy)")},
         {&view::SceneColours::osculatingCircle,
-         "oskulační kružnice — šedá, se středem křivosti <b>S</b>"},
+         QT_TRANSLATE_NOOP("Help", "oskulační kružnice — šedá, se středem křivosti <b>S</b>")},
     };
     QString list;
     for (const Colour& c : colours)
-        list += QStringLiteral("<li>%1 %2</li>")
-                    .arg(Swatch(view::SceneColour.*c.drawn), QString::fromUtf8(c.what));
+        list +=
+            QStringLiteral("<li>%1 %2</li>").arg(Swatch(view::SceneColour.*c.drawn), Tr(c.what));
     QString speeds;
     for (const SpeedChoice& choice : PlaybackSpeeds())
-        speeds += QStringLiteral("<tr><td><b>Ctrl+%1</b></td><td>Rychlost přehrávání %2</td></tr>")
+        speeds += QStringLiteral("<tr><td><b>Ctrl+%1</b></td><td>%2</td></tr>")
                       .arg(choice.digit)
-                      .arg(QString::fromUtf8(choice.caption));
+                      .arg(QCoreApplication::translate("Help", "Rychlost přehrávání %1")
+                               .arg(QString::fromUtf8(choice.caption)));
 
-    return QString::fromUtf8(
+    return QCoreApplication::translate(
+               "Help",
                "<h3>Myš v prostorovém pohledu</h3>"
                "<ul>"
                "<li>Tažení <b>levým</b> tlačítkem otáčí pohledem.</li>"
@@ -403,28 +496,43 @@ QString HelpText() {
         .arg(list, speeds);
 }
 
-QDialog* MakeHelp(QWidget* parent) {
-    auto* dialog = new QDialog(parent);
-    dialog->setObjectName(QStringLiteral("helpDialog"));
-    dialog->setWindowTitle(QString::fromUtf8("Nápověda"));
-    dialog->setModal(false);
+// Shows its texts again in the language in force whenever that changes.
+class HelpDialog : public QDialog {
+public:
+    explicit HelpDialog(QWidget* parent)
+        : QDialog(parent)
+        , text_(new QTextBrowser(this))
+        , buttons_(new QDialogButtonBox(QDialogButtonBox::Close, this)) {
+        setObjectName(QStringLiteral("helpDialog"));
+        setModal(false);
+        text_->setOpenLinks(false);
+        QObject::connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(text_);
+        layout->addWidget(buttons_);
+        resize(540, 680);
+        ShowTexts();
+        text_->setFocus();
+    }
 
-    auto* text = new QTextBrowser(dialog);
-    text->setOpenLinks(false);
-    text->setHtml(HelpText());
-    text->setAccessibleName(QString::fromUtf8("Text nápovědy"));
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) ShowTexts();
+        QDialog::changeEvent(event);
+    }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    buttons->button(QDialogButtonBox::Close)->setText(QString::fromUtf8("Zavřít"));
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+private:
+    void ShowTexts() {
+        setWindowTitle(QCoreApplication::translate("Help", "Nápověda"));
+        text_->setHtml(HelpText());
+        text_->setAccessibleName(QCoreApplication::translate("Help", "Text nápovědy"));
+        buttons_->button(QDialogButtonBox::Close)
+            ->setText(QCoreApplication::translate("Help", "Zavřít"));
+    }
 
-    auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(text);
-    layout->addWidget(buttons);
-    dialog->resize(540, 680);
-    text->setFocus();
-    return dialog;
-}
+    QTextBrowser* text_;
+    QDialogButtonBox* buttons_;
+};
 
 } // namespace
 
@@ -437,11 +545,22 @@ void ApplyHelp(Ui::Form1& ui) {
     ApplyViewAndTime(ui);
 }
 
+void RetranslateForm(Ui::Form1& ui, QWidget& form) {
+    // uic's retranslation blanks the labels whose text the program sets: those are the live ones.
+    QList<std::pair<QLabel*, QString>> filled;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        if (label->property(LiveNameKey).toBool()) filled.append({label, label->text()});
+    ui.retranslateUi(&form);
+    for (const auto& [label, text] : filled)
+        label->setText(text);
+    ApplyHelp(ui);
+}
+
 QDialog* ShowHelp(QWidget* parent) {
     QDialog* dialog = parent == nullptr ? nullptr
                                         : parent->findChild<QDialog*>(QStringLiteral("helpDialog"),
                                                                       Qt::FindDirectChildrenOnly);
-    if (dialog == nullptr) dialog = MakeHelp(parent);
+    if (dialog == nullptr) dialog = new HelpDialog(parent);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

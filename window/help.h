@@ -18,6 +18,10 @@ class Form1;
 // out by their name followed by what they show now.
 void ApplyHelp(Ui::Form1& ui);
 
+// Shows every text of the form again in the language in force: uic's captions, and the help
+// above; the texts the program fills (values, ranges, read-outs) stay as they were.
+void RetranslateForm(Ui::Form1& ui, QWidget& form);
+
 // Shows the help window (non-modal, "Nápověda") over parent, making it the first time and
 // showing the same one again later; closed by Esc or "Zavřít". Owned by parent.
 QDialog* ShowHelp(QWidget* parent);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pohybovnik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every caption is whole in its box at 96 dpi with the window's fonts and style, and so are
-// the widest numbers that the coefficient boxes and value labels show.
+// Every caption is whole in its box at 96 dpi with the window's fonts and style, in Czech and
+// in English, and so are the widest numbers that the coefficient boxes and value labels show.
 
 #include "form1_test_support.h"
 
@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,11 +22,29 @@
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
 
 using Fit = LoadedForm;
+
+// The captions' tests run in each language the window speaks.
+class CaptionFit : public LoadedForm, public testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        LoadedForm::SetUp();
+        SwitchLanguage(GetParam());
+    }
+    void TearDown() override { SwitchLanguage(Language::Czech); }
+};
+
+std::string LanguageName(const testing::TestParamInfo<Language>& info) {
+    return info.param == Language::Czech ? "Czech" : "English";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, testing::Values(Language::Czech, Language::English),
+                         LanguageName);
 
 QRegularExpression Named(const char* prefix) {
     return QRegularExpression(QStringLiteral("^%1\\d+$").arg(QString::fromLatin1(prefix)));
@@ -35,19 +54,21 @@ int Advance(const QWidget& w, const QString& text) {
     return w.fontMetrics().horizontalAdvance(text);
 }
 
-// Captions that the program gives later, beside those the window starts with.
+// Captions that the program gives later, beside those the window starts with; written in
+// Czech, shown in the language in force.
 const std::pair<const char*, const char*> LaterCaptions[] = {
     {"Label18", "y(t) ="}, {"Label18", "z(t) ="}, {"Command2", "Pokračuj"}};
 
 QStringList CaptionsOf(const QWidget& w, const QString& shown) {
     QStringList captions{shown};
     for (const auto& [name, caption] : LaterCaptions)
-        if (w.objectName() == QLatin1String(name)) captions << QString::fromUtf8(caption);
+        if (w.objectName() == QLatin1String(name))
+            captions << QCoreApplication::translate("Form1", caption);
     captions.removeAll(QString());
     return captions;
 }
 
-TEST_F(Fit, LabelsShowTheirWholeCaption) {
+TEST_P(CaptionFit, LabelsShowTheirWholeCaption) {
     for (const QLabel* label : form.findChildren<QLabel*>(Named("Label"))) {
         for (const QString& caption : CaptionsOf(*label, label->text())) {
             SCOPED_TRACE(label->objectName().toStdString() + " " + caption.toStdString());
@@ -73,14 +94,14 @@ void ExpectButtonFits(const QAbstractButton& button, QStyle::SubElement indicato
     EXPECT_LE(button.fontMetrics().height(), caption.height());
 }
 
-TEST_F(Fit, CheckBoxesAndOptionButtonsShowIndicatorAndCaptionWhole) {
+TEST_P(CaptionFit, CheckBoxesAndOptionButtonsShowIndicatorAndCaptionWhole) {
     for (const QCheckBox* box : form.findChildren<QCheckBox*>(Named("Check")))
         ExpectButtonFits(*box, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents);
     for (const QRadioButton* option : form.findChildren<QRadioButton*>(Named("Option")))
         ExpectButtonFits(*option, QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents);
 }
 
-TEST_F(Fit, ButtonsShowTheirWholeCaptions) {
+TEST_P(CaptionFit, ButtonsShowTheirWholeCaptions) {
     for (QPushButton* button : form.findChildren<QPushButton*>(Named("Command"))) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -93,7 +114,7 @@ TEST_F(Fit, ButtonsShowTheirWholeCaptions) {
     }
 }
 
-TEST_F(Fit, FrameCaptionsLieWithinTheirFrames) {
+TEST_P(CaptionFit, FrameCaptionsLieWithinTheirFrames) {
     for (const QGroupBox* frame : form.findChildren<QGroupBox*>(Named("Frame"))) {
         SCOPED_TRACE(frame->objectName().toStdString());
         QStyleOptionGroupBox option;
@@ -172,7 +193,7 @@ TEST_F(Fit, LongerValueShowsFromItsStartAndWholeInTheTooltip) {
 }
 
 // A missing face or glyph would be drawn by a fallback font of another width.
-TEST_F(Fit, CaptionsAreDrawnByTheirOwnFontsDiacriticsIncluded) {
+TEST_P(CaptionFit, CaptionsAreDrawnByTheirOwnFontsDiacriticsIncluded) {
     const QRegularExpression controls(QStringLiteral("^(Frame|Label|Check|Option|Command)\\d+$"));
     for (const QWidget* w : form.findChildren<QWidget*>(controls)) {
         SCOPED_TRACE(w->objectName().toStdString());

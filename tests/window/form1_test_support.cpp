@@ -6,6 +6,8 @@
 #include "window/program_style.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -38,6 +40,13 @@ OwnSettings::OwnSettings() {
 void LoadedForm::SetUp() {
     form.Load();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+void SwitchLanguage(Language language) {
+    SetLanguage(language);
+    // Qt posts the change to the application, which posts it on to each window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 QRect ScrollPart(const QScrollBar& bar, QStyle::SubControl part) {

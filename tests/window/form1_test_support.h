@@ -5,6 +5,7 @@
 // Shared by the window tests: a loaded Form1 and access to its controls by name.
 
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/playback.h"
 
 #include <QLocale>
@@ -74,6 +75,10 @@ public:
 private:
     QLocale saved_;
 };
+
+// Installs the language and runs the LanguageChange that Qt posts for it, so that every widget
+// shows its texts in it on return.
+void SwitchLanguage(Language language);
 
 // Where a part of a scroll bar or a chooser's arrow lies, as the style draws it.
 QRect ScrollPart(const QScrollBar& bar, QStyle::SubControl part);

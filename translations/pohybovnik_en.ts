@@ -1,0 +1,1475 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Rovnoměrný přímočarý pohyb</source>
+        <translation>Uniform straight-line motion</translation>
+    </message>
+    <message>
+        <source>Rovnoměrně zrychlený přímočarý pohyb</source>
+        <translation>Uniformly accelerated straight-line motion</translation>
+    </message>
+    <message>
+        <source>Rovnoměrně zpomalený přímočarý pohyb</source>
+        <translation>Uniformly decelerated straight-line motion</translation>
+    </message>
+    <message>
+        <source>Šikmý vrh</source>
+        <translation>Oblique projectile</translation>
+    </message>
+    <message>
+        <source>Rovnoměrný pohyb po kružnici</source>
+        <translation>Uniform circular motion</translation>
+    </message>
+    <message>
+        <source>Rovnoměrně zrychlený pohyb po kružnici</source>
+        <translation>Uniformly accelerated circular motion</translation>
+    </message>
+    <message>
+        <source>Pohyb po šroubovici</source>
+        <translation>Motion along a helix</translation>
+    </message>
+    <message>
+        <source>Pohyb po kuželové šroubovici</source>
+        <translation>Motion along a conical helix</translation>
+    </message>
+    <message>
+        <source>Tlumená spirála</source>
+        <translation>Damped spiral</translation>
+    </message>
+    <message>
+        <source>Harmonické kmitání</source>
+        <translation>Simple harmonic oscillation</translation>
+    </message>
+    <message>
+        <source>Tlumené kmitání</source>
+        <translation>Damped oscillation</translation>
+    </message>
+    <message>
+        <source>Lissajousův obrazec</source>
+        <translation>Lissajous figure</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>soubor neexistuje</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>přístup odepřen</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>operace není dovolena</source>
+        <translation>the operation is not permitted</translation>
+    </message>
+    <message>
+        <source>symbolické odkazy tvoří smyčku</source>
+        <translation>symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>jde o složku</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>část cesty není složka</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>název je příliš dlouhý</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>na disku není dost místa</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>je vyčerpána disková kvóta</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>soubor by byl větší, než systém dovoluje</source>
+        <translation>the file would be larger than the system allows</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>chyba vstupu a výstupu na zařízení</source>
+        <translation>input/output error on the device</translation>
+    </message>
+    <message>
+        <source>druhá strana roury už nečte</source>
+        <translation>the other end of the pipe no longer reads</translation>
+    </message>
+    <message>
+        <source>zařízení nebo protějšek není k dispozici</source>
+        <translation>the device or its counterpart is not available</translation>
+    </message>
+    <message>
+        <source>zařízení neexistuje</source>
+        <translation>the device does not exist</translation>
+    </message>
+    <message>
+        <source>výstup není otevřen</source>
+        <translation>the output is not open</translation>
+    </message>
+    <message>
+        <source>program má otevřeno příliš mnoho souborů</source>
+        <translation>the program has too many files open</translation>
+    </message>
+    <message>
+        <source>systém má otevřeno příliš mnoho souborů</source>
+        <translation>the system has too many files open</translation>
+    </message>
+    <message>
+        <source>nedostatek paměti</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>soubor nebo zařízení se právě používá</source>
+        <translation>the file or device is in use</translation>
+    </message>
+    <message>
+        <source>soubor se právě používá</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>soubor už existuje</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>soubor nelze přesunout na jiný disk</source>
+        <translation>the file cannot be moved to another disk</translation>
+    </message>
+    <message>
+        <source>tento soubor takovou operaci nedovoluje</source>
+        <translation>this file does not allow that operation</translation>
+    </message>
+    <message>
+        <source>zařízení teď data nepřijme</source>
+        <translation>the device cannot take data now</translation>
+    </message>
+    <message>
+        <source>soubor na síťovém disku už neplatí</source>
+        <translation>the file on the network disk is no longer valid</translation>
+    </message>
+    <message>
+        <source>soubor je příliš velký</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>jde o pojmenovanou rouru (FIFO)</source>
+        <translation>it is a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>jde o zařízení</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>jde o soket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>nejde o obyčejný soubor</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>jde o soket, do něhož nelze zapisovat jako do souboru</source>
+        <translation>it is a socket, which cannot be written as a file</translation>
+    </message>
+    <message>
+        <source>z pojmenované roury (FIFO) nikdo nečte</source>
+        <translation>nobody reads from the named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>soubor se během ukládání změnil</source>
+        <translation>the file changed while it was being saved</translation>
+    </message>
+    <message>
+        <source>chyba systému číslo %1</source>
+        <translation>system error number %1</translation>
+    </message>
+    <message>
+        <source>chybí název souboru</source>
+        <translation>the file name is missing</translation>
+    </message>
+    <message>
+        <source>na jeho místě je složka</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>složka „%1“ neexistuje</source>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>je větší než 64 kB</source>
+        <translation>is larger than 64 kB</translation>
+    </message>
+    <message>
+        <source>nejde o soubor nastavení</source>
+        <translation>is not a settings file</translation>
+    </message>
+    <message>
+        <source>Soubor nastavení „%1“ %2, proto se nečte; byl odložen jako „%3“.</source>
+        <translation>The settings file “%1” %2, so it is not read; it was set aside as “%3”.</translation>
+    </message>
+    <message>
+        <source>Soubor nastavení „%1“ %2, proto se nečte; nelze ho ani odložit: %3.</source>
+        <translation>The settings file “%1” %2, so it is not read; it cannot be set aside either: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Pohybovnik</source>
+        <translation>Pohybovnik</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>a_t</source>
+        <translation>a_t</translation>
+    </message>
+    <message>
+        <source>tau</source>
+        <translation>tau</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>ni</source>
+        <translation>ni</translation>
+    </message>
+    <message>
+        <source>a_n</source>
+        <translation>a_n</translation>
+    </message>
+    <message>
+        <source>Oskulační kružnice</source>
+        <translation>Osculating circle</translation>
+    </message>
+    <message>
+        <source>Trajektorie</source>
+        <translation>Trajectory</translation>
+    </message>
+    <message>
+        <source>Složky vektorů</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Popisky</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Pomocné čáry</source>
+        <translation>Guide lines</translation>
+    </message>
+    <message>
+        <source>Okamžité hodnoty</source>
+        <translation>Instantaneous values</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>v_x =</source>
+        <translation>v_x =</translation>
+    </message>
+    <message>
+        <source>a_x =</source>
+        <translation>a_x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>v_y =</source>
+        <translation>v_y =</translation>
+    </message>
+    <message>
+        <source>a_y =</source>
+        <translation>a_y =</translation>
+    </message>
+    <message>
+        <source>z =</source>
+        <translation>z =</translation>
+    </message>
+    <message>
+        <source>v_z =</source>
+        <translation>v_z =</translation>
+    </message>
+    <message>
+        <source>a_z =</source>
+        <translation>a_z =</translation>
+    </message>
+    <message>
+        <source>v =</source>
+        <translation>v =</translation>
+    </message>
+    <message>
+        <source>a =</source>
+        <translation>a =</translation>
+    </message>
+    <message>
+        <source>Rovnice souřadnic</source>
+        <translation>Coordinate equations</translation>
+    </message>
+    <message>
+        <source>x(t)</source>
+        <translation>x(t)</translation>
+    </message>
+    <message>
+        <source>y(t)</source>
+        <translation>y(t)</translation>
+    </message>
+    <message>
+        <source>z(t)</source>
+        <translation>z(t)</translation>
+    </message>
+    <message>
+        <source>x(t) =</source>
+        <translation>x(t) =</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>t^3 + </source>
+        <translation>t^3 + </translation>
+    </message>
+    <message>
+        <source>t^2 +</source>
+        <translation>t^2 +</translation>
+    </message>
+    <message>
+        <source>t +</source>
+        <translation>t +</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>sin (</source>
+        <translation>sin (</translation>
+    </message>
+    <message>
+        <source>cos (</source>
+        <translation>cos (</translation>
+    </message>
+    <message>
+        <source>exp (</source>
+        <translation>exp (</translation>
+    </message>
+    <message>
+        <source>t )</source>
+        <translation>t )</translation>
+    </message>
+    <message>
+        <source>Přepočítej</source>
+        <translation>Recompute</translation>
+    </message>
+    <message>
+        <source>Hodnoty v grafu</source>
+        <translation>Plot read-out</translation>
+    </message>
+    <message>
+        <source>Graf 1</source>
+        <translation>Plot 1</translation>
+    </message>
+    <message>
+        <source>Vyber graf</source>
+        <translation>Pick plot</translation>
+    </message>
+    <message>
+        <source>Graf 2</source>
+        <translation>Plot 2</translation>
+    </message>
+    <message>
+        <source>Vyber osu</source>
+        <translation>Pick axis</translation>
+    </message>
+    <message>
+        <source>Osa x</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>Osa y</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>Vyber zobraz. veličinu</source>
+        <translation>Pick quantity</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>t: =</source>
+        <translation>t: =</translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation>0.00</translation>
+    </message>
+    <message>
+        <source>Nastav pohled na rovinu</source>
+        <translation>View onto a plane</translation>
+    </message>
+    <message>
+        <source>xy</source>
+        <translation>xy</translation>
+    </message>
+    <message>
+        <source>xz</source>
+        <translation>xz</translation>
+    </message>
+    <message>
+        <source>yz</source>
+        <translation>yz</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Pokračuj</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>x — poloha</source>
+        <translation>x — position</translation>
+    </message>
+    <message>
+        <source>Souřadnice x bodu</source>
+        <translation>x coordinate of the point</translation>
+    </message>
+    <message>
+        <source>Souřadnice x bodu v okamžiku časového kurzoru.</source>
+        <translation>The point&apos;s x coordinate at the instant of the time cursor.</translation>
+    </message>
+    <message>
+        <source>y — poloha</source>
+        <translation>y — position</translation>
+    </message>
+    <message>
+        <source>Souřadnice y bodu</source>
+        <translation>y coordinate of the point</translation>
+    </message>
+    <message>
+        <source>Souřadnice y bodu v okamžiku časového kurzoru.</source>
+        <translation>The point&apos;s y coordinate at the instant of the time cursor.</translation>
+    </message>
+    <message>
+        <source>z — poloha</source>
+        <translation>z — position</translation>
+    </message>
+    <message>
+        <source>Souřadnice z bodu</source>
+        <translation>z coordinate of the point</translation>
+    </message>
+    <message>
+        <source>Souřadnice z bodu v okamžiku časového kurzoru.</source>
+        <translation>The point&apos;s z coordinate at the instant of the time cursor.</translation>
+    </message>
+    <message>
+        <source>v_x — rychlost</source>
+        <translation>v_x — velocity</translation>
+    </message>
+    <message>
+        <source>Složka rychlosti ve směru x</source>
+        <translation>Velocity component along x</translation>
+    </message>
+    <message>
+        <source>Složka rychlosti ve směru x v tomto okamžiku.</source>
+        <translation>The velocity component along x at this instant.</translation>
+    </message>
+    <message>
+        <source>v_y — rychlost</source>
+        <translation>v_y — velocity</translation>
+    </message>
+    <message>
+        <source>Složka rychlosti ve směru y</source>
+        <translation>Velocity component along y</translation>
+    </message>
+    <message>
+        <source>Složka rychlosti ve směru y v tomto okamžiku.</source>
+        <translation>The velocity component along y at this instant.</translation>
+    </message>
+    <message>
+        <source>v_z — rychlost</source>
+        <translation>v_z — velocity</translation>
+    </message>
+    <message>
+        <source>Složka rychlosti ve směru z</source>
+        <translation>Velocity component along z</translation>
+    </message>
+    <message>
+        <source>Složka rychlosti ve směru z v tomto okamžiku.</source>
+        <translation>The velocity component along z at this instant.</translation>
+    </message>
+    <message>
+        <source>v — velikost rychlosti</source>
+        <translation>v — speed</translation>
+    </message>
+    <message>
+        <source>Velikost rychlosti</source>
+        <translation>Speed (magnitude of the velocity)</translation>
+    </message>
+    <message>
+        <source>Velikost rychlosti v tomto okamžiku.</source>
+        <translation>The magnitude of the velocity at this instant.</translation>
+    </message>
+    <message>
+        <source>a_x — zrychlení</source>
+        <translation>a_x — acceleration</translation>
+    </message>
+    <message>
+        <source>Složka zrychlení ve směru x</source>
+        <translation>Acceleration component along x</translation>
+    </message>
+    <message>
+        <source>Složka zrychlení ve směru x v tomto okamžiku.</source>
+        <translation>The acceleration component along x at this instant.</translation>
+    </message>
+    <message>
+        <source>a_y — zrychlení</source>
+        <translation>a_y — acceleration</translation>
+    </message>
+    <message>
+        <source>Složka zrychlení ve směru y</source>
+        <translation>Acceleration component along y</translation>
+    </message>
+    <message>
+        <source>Složka zrychlení ve směru y v tomto okamžiku.</source>
+        <translation>The acceleration component along y at this instant.</translation>
+    </message>
+    <message>
+        <source>a_z — zrychlení</source>
+        <translation>a_z — acceleration</translation>
+    </message>
+    <message>
+        <source>Složka zrychlení ve směru z</source>
+        <translation>Acceleration component along z</translation>
+    </message>
+    <message>
+        <source>Složka zrychlení ve směru z v tomto okamžiku.</source>
+        <translation>The acceleration component along z at this instant.</translation>
+    </message>
+    <message>
+        <source>a — velikost zrychlení</source>
+        <translation>a — magnitude of the acceleration</translation>
+    </message>
+    <message>
+        <source>Velikost zrychlení</source>
+        <translation>Magnitude of the acceleration</translation>
+    </message>
+    <message>
+        <source>Velikost zrychlení v tomto okamžiku.</source>
+        <translation>The magnitude of the acceleration at this instant.</translation>
+    </message>
+    <message>
+        <source>Horní</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>Dolní</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Polohový vektor bodu z počátku (r)</source>
+        <translation>Position vector of the point from the origin (r)</translation>
+    </message>
+    <message>
+        <source>r — polohový vektor</source>
+        <translation>r — position vector</translation>
+    </message>
+    <message>
+        <source>Kreslí tmavě modře vektor z počátku k bodu.</source>
+        <translation>Draws the vector from the origin to the point in dark blue.</translation>
+    </message>
+    <message>
+        <source>Vektor rychlosti v bodě (v)</source>
+        <translation>Velocity vector at the point (v)</translation>
+    </message>
+    <message>
+        <source>v — rychlost</source>
+        <translation>v — velocity</translation>
+    </message>
+    <message>
+        <source>Kreslí tmavě červeně vektor rychlosti v bodě.</source>
+        <translation>Draws the velocity vector at the point in dark red.</translation>
+    </message>
+    <message>
+        <source>Vektor zrychlení v bodě (a)</source>
+        <translation>Acceleration vector at the point (a)</translation>
+    </message>
+    <message>
+        <source>a — zrychlení</source>
+        <translation>a — acceleration</translation>
+    </message>
+    <message>
+        <source>Kreslí olivově vektor zrychlení v bodě.</source>
+        <translation>Draws the acceleration vector at the point in olive.</translation>
+    </message>
+    <message>
+        <source>Tečné zrychlení v bodě (a_t)</source>
+        <translation>Tangential acceleration at the point (a_t)</translation>
+    </message>
+    <message>
+        <source>a_t — tečné zrychlení</source>
+        <translation>a_t — tangential acceleration</translation>
+    </message>
+    <message>
+        <source>Kreslí tmavě purpurově tečnou složku zrychlení, bez složek do os.</source>
+        <translation>Draws the tangential part of the acceleration in dark magenta, without components along the axes.</translation>
+    </message>
+    <message>
+        <source>Jednotkový tečný vektor v bodě (tau)</source>
+        <translation>Unit tangent vector at the point (tau)</translation>
+    </message>
+    <message>
+        <source>tau — jednotkový tečný vektor</source>
+        <translation>tau — unit tangent vector</translation>
+    </message>
+    <message>
+        <source>Kreslí purpurově jednotkový vektor ve směru pohybu.</source>
+        <translation>Draws the unit vector in the direction of motion in magenta.</translation>
+    </message>
+    <message>
+        <source>Jednotkový normálový vektor v bodě (n)</source>
+        <translation>Unit normal vector at the point (n)</translation>
+    </message>
+    <message>
+        <source>n — jednotkový normálový vektor</source>
+        <translation>n — unit normal vector</translation>
+    </message>
+    <message>
+        <source>Kreslí jasně zeleně jednotkový vektor ke středu křivosti.</source>
+        <translation>Draws the unit vector towards the centre of curvature in bright green.</translation>
+    </message>
+    <message>
+        <source>Jednotkový binormálový vektor v bodě (ni)</source>
+        <translation>Unit binormal vector at the point (ni)</translation>
+    </message>
+    <message>
+        <source>ni — binormála</source>
+        <translation>ni — binormal</translation>
+    </message>
+    <message>
+        <source>Kreslí tmavě azurově jednotkový vektor kolmý k tau i n.</source>
+        <translation>Draws the unit vector perpendicular to both tau and n in dark cyan.</translation>
+    </message>
+    <message>
+        <source>Normálové zrychlení v bodě (a_n)</source>
+        <translation>Normal acceleration at the point (a_n)</translation>
+    </message>
+    <message>
+        <source>a_n — normálové zrychlení</source>
+        <translation>a_n — normal acceleration</translation>
+    </message>
+    <message>
+        <source>Kreslí tmavě zeleně normálovou složku zrychlení, bez složek do os.</source>
+        <translation>Draws the normal part of the acceleration in dark green, without components along the axes.</translation>
+    </message>
+    <message>
+        <source>Oskulační kružnice se středem křivosti S</source>
+        <translation>Osculating circle with its centre of curvature S</translation>
+    </message>
+    <message>
+        <source>Oskulační kružnice</source>
+        <translation>Osculating circle</translation>
+    </message>
+    <message>
+        <source>Kreslí šedě oblouky oskulační kružnice, její střed S a poloměr k bodu, je-li poloměr křivosti kladný a menší než 10000.</source>
+        <translation>Draws arcs of the osculating circle, its centre S and the radius to the point in grey, when the radius of curvature is positive and less than 10000.</translation>
+    </message>
+    <message>
+        <source>Dráha bodu za celý čas 0–20 s</source>
+        <translation>Path of the point over the whole time 0–20 s</translation>
+    </message>
+    <message>
+        <source>Trajektorie</source>
+        <translation>Trajectory</translation>
+    </message>
+    <message>
+        <source>Kreslí černě dráhu bodu ze všech okamžiků výpočtu.</source>
+        <translation>Draws the path of the point through every computed instant in black.</translation>
+    </message>
+    <message>
+        <source>Složky zobrazených vektorů ve směrech os x, y, z</source>
+        <translation>Components of the vectors shown along the x, y and z axes</translation>
+    </message>
+    <message>
+        <source>Složky vektorů</source>
+        <translation>Vector components</translation>
+    </message>
+    <message>
+        <source>U zobrazených vektorů r, v, a, tau, n a ni kreslí jejich tři složky.</source>
+        <translation>Draws the three components of each vector shown among r, v, a, tau, n and ni.</translation>
+    </message>
+    <message>
+        <source>Textové popisky vektorů, os, počátku O a středu S</source>
+        <translation>Text labels of the vectors, the axes, the origin O and the centre S</translation>
+    </message>
+    <message>
+        <source>Popisky</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Vypnuté popisky skryjí všechny texty prostorového pohledu.</source>
+        <translation>With labels off, the 3D view shows no text at all.</translation>
+    </message>
+    <message>
+        <source>Čárkované čáry: kvádr složek a rozklad a na a_t a a_n</source>
+        <translation>Dashed lines: the box of the components and the split of a into a_t and a_n</translation>
+    </message>
+    <message>
+        <source>Pomocné čáry</source>
+        <translation>Guide lines</translation>
+    </message>
+    <message>
+        <source>Při zobrazených složkách doplní kvádr každého vektoru; při zobrazených a, a_t a a_n doplní rovnoběžník rozkladu zrychlení.</source>
+        <translation>With components shown, completes the box of each vector; with a, a_t and a_n shown, completes the parallelogram that splits the acceleration.</translation>
+    </message>
+    <message>
+        <source>Číslo od −100 do 100 s desetinnou čárkou nebo tečkou, také ve tvaru 1E+02. Uloží se při opuštění pole, chybné zadání se zahodí. Pohyb se změní až tlačítkem Přepočítej.</source>
+        <translation>A number from −100 to 100 with a decimal comma or point, also written as 1E+02. It is stored when you leave the box; a wrong entry is dropped. The motion changes only with the Recompute button.</translation>
+    </message>
+    <message>
+        <source>Vypnutý činitel se v součinu počítá jako 1 a jeho koeficienty zůstanou uloženy; jsou-li vypnuty všechny čtyři, je souřadnice nulová. Pohyb se změní až tlačítkem Přepočítej.</source>
+        <translation>A factor switched off counts as 1 in the product and keeps its coefficients; with all four off, the coordinate is zero. The motion changes only with the Recompute button.</translation>
+    </message>
+    <message>
+        <source>Koeficient u t³ v polynomu</source>
+        <translation>Coefficient of t³ in the polynomial</translation>
+    </message>
+    <message>
+        <source>Polynom: koeficient u t³</source>
+        <translation>Polynomial: coefficient of t³</translation>
+    </message>
+    <message>
+        <source>Koeficient u t² v polynomu</source>
+        <translation>Coefficient of t² in the polynomial</translation>
+    </message>
+    <message>
+        <source>Polynom: koeficient u t²</source>
+        <translation>Polynomial: coefficient of t²</translation>
+    </message>
+    <message>
+        <source>Koeficient u t v polynomu</source>
+        <translation>Coefficient of t in the polynomial</translation>
+    </message>
+    <message>
+        <source>Polynom: koeficient u t</source>
+        <translation>Polynomial: coefficient of t</translation>
+    </message>
+    <message>
+        <source>Absolutní člen polynomu</source>
+        <translation>Constant term of the polynomial</translation>
+    </message>
+    <message>
+        <source>Polynom: absolutní člen</source>
+        <translation>Polynomial: constant term</translation>
+    </message>
+    <message>
+        <source>Koeficient u t² v argumentu sinu</source>
+        <translation>Coefficient of t² in the argument of the sine</translation>
+    </message>
+    <message>
+        <source>Sinus: koeficient u t²</source>
+        <translation>Sine: coefficient of t²</translation>
+    </message>
+    <message>
+        <source>Amplituda sinového činitele</source>
+        <translation>Amplitude of the sine factor</translation>
+    </message>
+    <message>
+        <source>Sinus: amplituda</source>
+        <translation>Sine: amplitude</translation>
+    </message>
+    <message>
+        <source>Koeficient u t v argumentu sinu</source>
+        <translation>Coefficient of t in the argument of the sine</translation>
+    </message>
+    <message>
+        <source>Sinus: koeficient u t</source>
+        <translation>Sine: coefficient of t</translation>
+    </message>
+    <message>
+        <source>Fáze: absolutní člen argumentu sinu</source>
+        <translation>Phase: constant term of the argument of the sine</translation>
+    </message>
+    <message>
+        <source>Sinus: fáze</source>
+        <translation>Sine: phase</translation>
+    </message>
+    <message>
+        <source>Koeficient u t² v argumentu kosinu</source>
+        <translation>Coefficient of t² in the argument of the cosine</translation>
+    </message>
+    <message>
+        <source>Kosinus: koeficient u t²</source>
+        <translation>Cosine: coefficient of t²</translation>
+    </message>
+    <message>
+        <source>Amplituda kosinového činitele</source>
+        <translation>Amplitude of the cosine factor</translation>
+    </message>
+    <message>
+        <source>Kosinus: amplituda</source>
+        <translation>Cosine: amplitude</translation>
+    </message>
+    <message>
+        <source>Koeficient u t v argumentu kosinu</source>
+        <translation>Coefficient of t in the argument of the cosine</translation>
+    </message>
+    <message>
+        <source>Kosinus: koeficient u t</source>
+        <translation>Cosine: coefficient of t</translation>
+    </message>
+    <message>
+        <source>Fáze: absolutní člen argumentu kosinu</source>
+        <translation>Phase: constant term of the argument of the cosine</translation>
+    </message>
+    <message>
+        <source>Kosinus: fáze</source>
+        <translation>Cosine: phase</translation>
+    </message>
+    <message>
+        <source>Amplituda exponenciálního činitele</source>
+        <translation>Amplitude of the exponential factor</translation>
+    </message>
+    <message>
+        <source>Exponenciála: amplituda</source>
+        <translation>Exponential: amplitude</translation>
+    </message>
+    <message>
+        <source>Koeficient u t v exponentu</source>
+        <translation>Coefficient of t in the exponent</translation>
+    </message>
+    <message>
+        <source>Exponenciála: koeficient u t</source>
+        <translation>Exponential: coefficient of t</translation>
+    </message>
+    <message>
+        <source>Zapnout/vypnout polynomický činitel souřadnice</source>
+        <translation>Switch the coordinate&apos;s polynomial factor on or off</translation>
+    </message>
+    <message>
+        <source>Polynomický činitel</source>
+        <translation>Polynomial factor</translation>
+    </message>
+    <message>
+        <source>Zapnout/vypnout sinový činitel souřadnice</source>
+        <translation>Switch the coordinate&apos;s sine factor on or off</translation>
+    </message>
+    <message>
+        <source>Sinový činitel</source>
+        <translation>Sine factor</translation>
+    </message>
+    <message>
+        <source>Zapnout/vypnout kosinový činitel souřadnice</source>
+        <translation>Switch the coordinate&apos;s cosine factor on or off</translation>
+    </message>
+    <message>
+        <source>Kosinový činitel</source>
+        <translation>Cosine factor</translation>
+    </message>
+    <message>
+        <source>Zapnout/vypnout exponenciální činitel souřadnice</source>
+        <translation>Switch the coordinate&apos;s exponential factor on or off</translation>
+    </message>
+    <message>
+        <source>Exponenciální činitel</source>
+        <translation>Exponential factor</translation>
+    </message>
+    <message>
+        <source>Část zápisu rovnice zvolené souřadnice.</source>
+        <translation>Part of the equation of the chosen coordinate.</translation>
+    </message>
+    <message>
+        <source>Co se kreslí v prostorovém pohledu</source>
+        <translation>What the 3D view draws</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Vektory, trajektorie, složky, popisky, pomocné čáry a oskulační kružnice v prostorovém pohledu.</source>
+        <translation>Vectors, trajectory, components, labels, guide lines and the osculating circle in the 3D view.</translation>
+    </message>
+    <message>
+        <source>Poloha, rychlost a zrychlení bodu v okamžiku časového kurzoru</source>
+        <translation>Position, velocity and acceleration of the point at the instant of the time cursor</translation>
+    </message>
+    <message>
+        <source>Okamžité hodnoty</source>
+        <translation>Instantaneous values</translation>
+    </message>
+    <message>
+        <source>Souřadnice bodu, složky a velikost rychlosti a zrychlení.</source>
+        <translation>The point&apos;s coordinates, and the components and magnitudes of its velocity and acceleration.</translation>
+    </message>
+    <message>
+        <source>Rovnice zvolené souřadnice: součin polynomu, sinu, kosinu a exponenciály</source>
+        <translation>Equation of the chosen coordinate: a product of a polynomial, a sine, a cosine and an exponential</translation>
+    </message>
+    <message>
+        <source>Rovnice souřadnic</source>
+        <translation>Coordinate equations</translation>
+    </message>
+    <message>
+        <source>Koeficienty a zapnuté činitele jedné souřadnice; změny se projeví až tlačítkem Přepočítej.</source>
+        <translation>The coefficients and the factors switched on for one coordinate; changes take effect only with the Recompute button.</translation>
+    </message>
+    <message>
+        <source>Upravovat rovnici souřadnice x</source>
+        <translation>Edit the equation of the x coordinate</translation>
+    </message>
+    <message>
+        <source>Rovnice x(t)</source>
+        <translation>Equation x(t)</translation>
+    </message>
+    <message>
+        <source>Editor ukáže koeficienty a činitele souřadnice x.</source>
+        <translation>The editor shows the coefficients and factors of the x coordinate.</translation>
+    </message>
+    <message>
+        <source>Upravovat rovnici souřadnice y</source>
+        <translation>Edit the equation of the y coordinate</translation>
+    </message>
+    <message>
+        <source>Rovnice y(t)</source>
+        <translation>Equation y(t)</translation>
+    </message>
+    <message>
+        <source>Editor ukáže koeficienty a činitele souřadnice y.</source>
+        <translation>The editor shows the coefficients and factors of the y coordinate.</translation>
+    </message>
+    <message>
+        <source>Upravovat rovnici souřadnice z</source>
+        <translation>Edit the equation of the z coordinate</translation>
+    </message>
+    <message>
+        <source>Rovnice z(t)</source>
+        <translation>Equation z(t)</translation>
+    </message>
+    <message>
+        <source>Editor ukáže koeficienty a činitele souřadnice z.</source>
+        <translation>The editor shows the coefficients and factors of the z coordinate.</translation>
+    </message>
+    <message>
+        <source>Souřadnice, jejíž rovnici editor ukazuje</source>
+        <translation>The coordinate whose equation the editor shows</translation>
+    </message>
+    <message>
+        <source>Upravovaná rovnice</source>
+        <translation>Equation being edited</translation>
+    </message>
+    <message>
+        <source>Začátek polynomického činitele</source>
+        <translation>Start of the polynomial factor</translation>
+    </message>
+    <message>
+        <source>Levá závorka polynomu</source>
+        <translation>Left parenthesis of the polynomial</translation>
+    </message>
+    <message>
+        <source>Koeficient vlevo násobí t³</source>
+        <translation>The coefficient on the left multiplies t³</translation>
+    </message>
+    <message>
+        <source>t na třetí plus</source>
+        <translation>t cubed plus</translation>
+    </message>
+    <message>
+        <source>Koeficient vlevo násobí t²</source>
+        <translation>The coefficient on the left multiplies t²</translation>
+    </message>
+    <message>
+        <source>t na druhou plus</source>
+        <translation>t squared plus</translation>
+    </message>
+    <message>
+        <source>Koeficient vlevo násobí t</source>
+        <translation>The coefficient on the left multiplies t</translation>
+    </message>
+    <message>
+        <source>t plus</source>
+        <translation>t plus</translation>
+    </message>
+    <message>
+        <source>Konec polynomického činitele</source>
+        <translation>End of the polynomial factor</translation>
+    </message>
+    <message>
+        <source>Pravá závorka polynomu</source>
+        <translation>Right parenthesis of the polynomial</translation>
+    </message>
+    <message>
+        <source>Činitele rovnice se násobí</source>
+        <translation>The factors of the equation are multiplied</translation>
+    </message>
+    <message>
+        <source>krát</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>Sinus argumentu v závorce (v radiánech)</source>
+        <translation>Sine of the argument in parentheses (in radians)</translation>
+    </message>
+    <message>
+        <source>sinus z</source>
+        <translation>sine of</translation>
+    </message>
+    <message>
+        <source>Konec argumentu sinu</source>
+        <translation>End of the argument of the sine</translation>
+    </message>
+    <message>
+        <source>Pravá závorka sinu</source>
+        <translation>Right parenthesis of the sine</translation>
+    </message>
+    <message>
+        <source>Kosinus argumentu v závorce (v radiánech)</source>
+        <translation>Cosine of the argument in parentheses (in radians)</translation>
+    </message>
+    <message>
+        <source>kosinus z</source>
+        <translation>cosine of</translation>
+    </message>
+    <message>
+        <source>Konec argumentu kosinu</source>
+        <translation>End of the argument of the cosine</translation>
+    </message>
+    <message>
+        <source>Pravá závorka kosinu</source>
+        <translation>Right parenthesis of the cosine</translation>
+    </message>
+    <message>
+        <source>Exponenciála: e na součin v závorce</source>
+        <translation>Exponential: e to the power of the product in parentheses</translation>
+    </message>
+    <message>
+        <source>e na</source>
+        <translation>e to the power of</translation>
+    </message>
+    <message>
+        <source>Koeficient vlevo násobí t; konec exponentu</source>
+        <translation>The coefficient on the left multiplies t; end of the exponent</translation>
+    </message>
+    <message>
+        <source>t, konec exponentu</source>
+        <translation>t, end of the exponent</translation>
+    </message>
+    <message>
+        <source>Přepočítá pohyb podle upravených rovnic a vrátí čas na 0 s</source>
+        <translation>Computes the motion again from the edited equations and sets the time back to 0 s</translation>
+    </message>
+    <message>
+        <source>Přepočítej</source>
+        <translation>Recompute</translation>
+    </message>
+    <message>
+        <source>Zastaví přehrávání, spočítá pohyb znovu z rovnic v editoru a překreslí pohled, grafy i okamžité hodnoty.</source>
+        <translation>Stops playback, computes the motion again from the equations in the editor and redraws the view, the plots and the instantaneous values.</translation>
+    </message>
+    <message>
+        <source>Hodnota se mění při pohybu myši nad grafem 1 nebo 2.</source>
+        <translation>The value changes as the mouse moves over plot 1 or 2.</translation>
+    </message>
+    <message>
+        <source>Křivka zvolených veličin za celý čas; šedý kříž a kroužek ukazují okamžik časového kurzoru. Pohyb myši ukáže souřadnice v rámečku Hodnoty v grafu.</source>
+        <translation>The curve of the chosen quantities over the whole time; the grey cross and ring mark the instant of the time cursor. Moving the mouse shows its coordinates in the Plot read-out frame.</translation>
+    </message>
+    <message>
+        <source>Graf a osa se volí přepínači Vyber graf a Vyber osu, veličina pak v seznamu pod nimi.</source>
+        <translation>Choose the plot and the axis with the Pick plot and Pick axis buttons, then the quantity in the list below them.</translation>
+    </message>
+    <message>
+        <source>Souřadnice grafu pod ukazatelem myši</source>
+        <translation>Plot coordinates under the mouse pointer</translation>
+    </message>
+    <message>
+        <source>Hodnoty v grafu</source>
+        <translation>Plot read-out</translation>
+    </message>
+    <message>
+        <source>Hodnota na vodorovné ose grafu pod ukazatelem</source>
+        <translation>Value on the plot&apos;s horizontal axis under the pointer</translation>
+    </message>
+    <message>
+        <source>x — vodorovná osa grafu, popisek</source>
+        <translation>x — horizontal axis of the plot, caption</translation>
+    </message>
+    <message>
+        <source>Popisek hodnoty vpravo.</source>
+        <translation>Caption of the value on its right.</translation>
+    </message>
+    <message>
+        <source>x — vodorovná osa grafu</source>
+        <translation>x — horizontal axis of the plot</translation>
+    </message>
+    <message>
+        <source>Hodnota na svislé ose grafu pod ukazatelem</source>
+        <translation>Value on the plot&apos;s vertical axis under the pointer</translation>
+    </message>
+    <message>
+        <source>y — svislá osa grafu, popisek</source>
+        <translation>y — vertical axis of the plot, caption</translation>
+    </message>
+    <message>
+        <source>y — svislá osa grafu</source>
+        <translation>y — vertical axis of the plot</translation>
+    </message>
+    <message>
+        <source>Který graf se nastavuje</source>
+        <translation>Which plot is being set</translation>
+    </message>
+    <message>
+        <source>Vyber graf</source>
+        <translation>Pick plot</translation>
+    </message>
+    <message>
+        <source>Nastavovat horní graf (Graf 1)</source>
+        <translation>Set the upper plot (Plot 1)</translation>
+    </message>
+    <message>
+        <source>Graf 1</source>
+        <translation>Plot 1</translation>
+    </message>
+    <message>
+        <source>Nastavovat dolní graf (Graf 2)</source>
+        <translation>Set the lower plot (Plot 2)</translation>
+    </message>
+    <message>
+        <source>Graf 2</source>
+        <translation>Plot 2</translation>
+    </message>
+    <message>
+        <source>Která osa zvoleného grafu se nastavuje</source>
+        <translation>Which axis of the chosen plot is being set</translation>
+    </message>
+    <message>
+        <source>Vyber osu</source>
+        <translation>Pick axis</translation>
+    </message>
+    <message>
+        <source>Nastavovat vodorovnou osu zvoleného grafu</source>
+        <translation>Set the horizontal axis of the chosen plot</translation>
+    </message>
+    <message>
+        <source>Osa x</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>Nastavovat svislou osu zvoleného grafu</source>
+        <translation>Set the vertical axis of the chosen plot</translation>
+    </message>
+    <message>
+        <source>Osa y</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>Veličina na zvolené ose zvoleného grafu</source>
+        <translation>The quantity on the chosen axis of the chosen plot</translation>
+    </message>
+    <message>
+        <source>Vyber zobrazovanou veličinu</source>
+        <translation>Pick quantity</translation>
+    </message>
+    <message>
+        <source>Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky</source>
+        <translation>Quantity for the chosen axis of the chosen plot: t, x, y, z, v, a and components</translation>
+    </message>
+    <message>
+        <source>Zobrazená veličina</source>
+        <translation>Quantity shown</translation>
+    </message>
+    <message>
+        <source>Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění.</source>
+        <translation>Picking from the list redraws both plots; text typed into the field changes nothing.</translation>
+    </message>
+    <message>
+        <source>Přehrávání posouvá časový kurzor po 0,05 s až do 20 s; pohled, grafy a okamžité hodnoty jdou s ním.</source>
+        <translation>Playback moves the time cursor in steps of 0.05 s up to 20 s; the view, the plots and the instantaneous values follow it.</translation>
+    </message>
+    <message>
+        <source>Prostorový pohled: levé tlačítko otáčí, pravé zvětšuje, prostřední posouvá, dvojklik rozšíří/zúží</source>
+        <translation>3D view: left button turns, right zooms, middle shifts, double-click widens/narrows</translation>
+    </message>
+    <message>
+        <source>Prostorový pohled</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>Osy, trajektorie, bod a zapnuté vektory. Tažení levým tlačítkem otáčí, pravým nahoru zvětšuje a dolů zmenšuje, prostředním posouvá; dvojklik rozšíří nebo zúží pohled.</source>
+        <translation>Axes, trajectory, the point and the vectors switched on. Dragging with the left button turns the view, with the right button up zooms in and down zooms out, with the middle button shifts it; a double-click widens or narrows the view.</translation>
+    </message>
+    <message>
+        <source>Přehraje pohyb od času 0 s</source>
+        <translation>Plays the motion from time 0 s</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s</source>
+        <translation>Time cursor: an arrow moves it by 0.05 s, a click in the track by 0.5 s</translation>
+    </message>
+    <message>
+        <source>Časový kurzor</source>
+        <translation>Time cursor</translation>
+    </message>
+    <message>
+        <source>Volí okamžik od 0 do 20 s, který ukazuje prostorový pohled, grafy a okamžité hodnoty.</source>
+        <translation>Chooses the instant from 0 to 20 s that the 3D view, the plots and the instantaneous values show.</translation>
+    </message>
+    <message>
+        <source>Stop zastaví přehrávání, Pokračuj je obnoví od zastaveného okamžiku</source>
+        <translation>Stop halts playback, Resume goes on from the instant where it stopped</translation>
+    </message>
+    <message>
+        <source>Přehrávání</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Čas okamžiku časového kurzoru v sekundách</source>
+        <translation>Time of the time cursor&apos;s instant in seconds</translation>
+    </message>
+    <message>
+        <source>t — čas, popisek</source>
+        <translation>t — time, caption</translation>
+    </message>
+    <message>
+        <source>Popisek času vpravo.</source>
+        <translation>Caption of the time on its right.</translation>
+    </message>
+    <message>
+        <source>Čas okamžiku časového kurzoru v sekundách (0–20 s)</source>
+        <translation>Time of the time cursor&apos;s instant in seconds (0–20 s)</translation>
+    </message>
+    <message>
+        <source>t — čas</source>
+        <translation>t — time</translation>
+    </message>
+    <message>
+        <source>Čas okamžiku, který ukazuje pohled, grafy a okamžité hodnoty.</source>
+        <translation>Time of the instant that the view, the plots and the instantaneous values show.</translation>
+    </message>
+    <message>
+        <source>Natočí prostorový pohled na souřadnicovou rovinu</source>
+        <translation>Turns the 3D view to face a coordinate plane</translation>
+    </message>
+    <message>
+        <source>Nastav pohled na rovinu</source>
+        <translation>View onto a plane</translation>
+    </message>
+    <message>
+        <source>Zvětšení se nemění; xy vrátí i posunutý počátek doprostřed.</source>
+        <translation>The zoom stays; xy also brings a shifted origin back to the middle.</translation>
+    </message>
+    <message>
+        <source>Pohled na rovinu xy: osa x vodorovně, y svisle; zruší i posunutí</source>
+        <translation>View onto the xy plane: x axis horizontal, y vertical; also undoes a shift</translation>
+    </message>
+    <message>
+        <source>Pohled na rovinu xy</source>
+        <translation>View onto the xy plane</translation>
+    </message>
+    <message>
+        <source>Osa x míří doprava, osa y nahoru, počátek je uprostřed.</source>
+        <translation>The x axis points right, the y axis up, the origin is in the middle.</translation>
+    </message>
+    <message>
+        <source>Pohled na rovinu xz: osa x vodorovně, z svisle</source>
+        <translation>View onto the xz plane: x axis horizontal, z vertical</translation>
+    </message>
+    <message>
+        <source>Pohled na rovinu xz</source>
+        <translation>View onto the xz plane</translation>
+    </message>
+    <message>
+        <source>Osa x míří doprava, osa z nahoru; posunutí obrazu zůstane.</source>
+        <translation>The x axis points right, the z axis up; a shift of the picture stays.</translation>
+    </message>
+    <message>
+        <source>Pohled na rovinu yz: osa y vodorovně, z svisle</source>
+        <translation>View onto the yz plane: y axis horizontal, z vertical</translation>
+    </message>
+    <message>
+        <source>Pohled na rovinu yz</source>
+        <translation>View onto the yz plane</translation>
+    </message>
+    <message>
+        <source>Osa y míří doprava, osa z nahoru; posunutí obrazu zůstane.</source>
+        <translation>The y axis points right, the z axis up; a shift of the picture stays.</translation>
+    </message>
+    <message>
+        <source>Ukončí program (nic se neukládá)</source>
+        <translation>Quits the program (nothing is saved)</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Ukončí program ihned, i během přehrávání.</source>
+        <translation>Quits the program at once, also during playback.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;r&lt;/b&gt; polohový vektor — tmavě modrá</source>
+        <translation>&lt;b&gt;r&lt;/b&gt; position vector — dark blue</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;v&lt;/b&gt; rychlost — tmavě červená</source>
+        <translation>&lt;b&gt;v&lt;/b&gt; velocity — dark red</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;a&lt;/b&gt; zrychlení — olivová</source>
+        <translation>&lt;b&gt;a&lt;/b&gt; acceleration — olive</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;tau&lt;/b&gt; jednotkový tečný vektor — purpurová</source>
+        <translation>&lt;b&gt;tau&lt;/b&gt; unit tangent vector — magenta</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;n&lt;/b&gt; jednotkový normálový vektor — jasně zelená</source>
+        <translation>&lt;b&gt;n&lt;/b&gt; unit normal vector — bright green</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ni&lt;/b&gt; binormála — tmavě azurová</source>
+        <translation>&lt;b&gt;ni&lt;/b&gt; binormal — dark cyan</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;a_t&lt;/b&gt; tečné zrychlení — tmavě purpurová</source>
+        <translation>&lt;b&gt;a_t&lt;/b&gt; tangential acceleration — dark magenta</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;a_n&lt;/b&gt; normálové zrychlení — tmavě zelená (stejně jako osy)</source>
+        <translation>&lt;b&gt;a_n&lt;/b&gt; normal acceleration — dark green (as the axes)</translation>
+    </message>
+    <message>
+        <source>oskulační kružnice — šedá, se středem křivosti &lt;b&gt;S&lt;/b&gt;</source>
+        <translation>osculating circle — grey, with the centre of curvature &lt;b&gt;S&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1, popisek</source>
+        <translation>%1, caption</translation>
+    </message>
+    <message>
+        <source>Graf %1 — minimum %2 osy</source>
+        <translation>Plot %1 — minimum of the %2 axis</translation>
+    </message>
+    <message>
+        <source>Nejmenší hodnota veličiny na %2 ose grafu %1.</source>
+        <translation>The smallest value of the quantity on the %2 axis of plot %1.</translation>
+    </message>
+    <message>
+        <source>Graf %1 — maximum %2 osy</source>
+        <translation>Plot %1 — maximum of the %2 axis</translation>
+    </message>
+    <message>
+        <source>Největší hodnota veličiny na %2 ose grafu %1.</source>
+        <translation>The largest value of the quantity on the %2 axis of plot %1.</translation>
+    </message>
+    <message>
+        <source>Veličina na %2 ose grafu %1</source>
+        <translation>Quantity on the %2 axis of plot %1</translation>
+    </message>
+    <message>
+        <source>Graf %1 — veličina %2 osy</source>
+        <translation>Plot %1 — quantity of the %2 axis</translation>
+    </message>
+    <message>
+        <source>%1 graf, Graf %2</source>
+        <translation>%1 plot, Plot %2</translation>
+    </message>
+    <message>
+        <source>Graf %1, popisek</source>
+        <translation>Plot %1, caption</translation>
+    </message>
+    <message>
+        <source>Označuje graf vpravo.</source>
+        <translation>Names the plot on its right.</translation>
+    </message>
+    <message>
+        <source>Graf %1: kříž ukazuje okamžik kurzoru, pohyb myši ukáže hodnoty</source>
+        <translation>Plot %1: the cross marks the cursor&apos;s instant, moving the mouse shows values</translation>
+    </message>
+    <message>
+        <source>Graf %1</source>
+        <translation>Plot %1</translation>
+    </message>
+    <message>
+        <source>vodorovné</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>svislé</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Myš v prostorovém pohledu&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tažení &lt;b&gt;levým&lt;/b&gt; tlačítkem otáčí pohledem.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;pravým&lt;/b&gt; tlačítkem nahoru zvětšuje, dolů zmenšuje.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;prostředním&lt;/b&gt; tlačítkem posouvá obraz.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dvojklik&lt;/b&gt; rozšíří pohled přes okno, další dvojklik jej zase zúží.&lt;/li&gt;&lt;li&gt;Tlačítka &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; natočí pohled na rovinu.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Barvy vektorů&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Čas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; přehraje pohyb od 0 s do 20 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; přehrávání zastaví, &lt;b&gt;Pokračuj&lt;/b&gt; je obnoví od zastaveného okamžiku.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přepočítej&lt;/b&gt; spočítá pohyb znovu z upravených rovnic a vrátí čas na 0 s.&lt;/li&gt;&lt;li&gt;Posuvník je časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Klávesy a nabídka&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Otevřít rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Uložit rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exportovat data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nápověda&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře nabídku.&lt;/p&gt;&lt;h3&gt;Čísla v rovnicích&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Číslice, nejvýše jedno znaménko minus na začátku, desetinná čárka nebo tečka.&lt;/li&gt;&lt;li&gt;Exponent ve tvaru &lt;b&gt;1E+02&lt;/b&gt; nebo &lt;b&gt;2,5e-01&lt;/b&gt;: E nebo e, znaménko a dvě číslice.&lt;/li&gt;&lt;li&gt;Rozsah −100 až 100 včetně.&lt;/li&gt;&lt;li&gt;Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.&lt;/li&gt;&lt;li&gt;Pohyb se změní až po stisknutí &lt;b&gt;Přepočítej&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The mouse in the 3D view&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dragging with the &lt;b&gt;left&lt;/b&gt; button turns the view.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;right&lt;/b&gt; button up zooms in, down zooms out.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;middle&lt;/b&gt; button shifts the picture.&lt;/li&gt;&lt;li&gt;A &lt;b&gt;double-click&lt;/b&gt; widens the view across the window; another double-click narrows it again.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt; and &lt;b&gt;yz&lt;/b&gt; buttons turn the view to face that plane.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Colours of the vectors&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Time&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; plays the motion from 0 s to 20 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; halts playback; &lt;b&gt;Resume&lt;/b&gt; goes on from the instant where it stopped.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recompute&lt;/b&gt; computes the motion again from the edited equations and sets the time back to 0 s.&lt;/li&gt;&lt;li&gt;The scroll bar is the time cursor: an arrow moves it by 0.05 s, a click in the track by 0.5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys and menu&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Save equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Export data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;The right mouse button on the window&apos;s background, on a frame, a caption or a plot opens a menu.&lt;/p&gt;&lt;h3&gt;Numbers in the equations&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Digits, at most one minus sign at the start, a decimal comma or point.&lt;/li&gt;&lt;li&gt;An exponent written as &lt;b&gt;1E+02&lt;/b&gt; or &lt;b&gt;2,5e-01&lt;/b&gt;: E or e, a sign and two digits.&lt;/li&gt;&lt;li&gt;From −100 to 100 inclusive.&lt;/li&gt;&lt;li&gt;A wrong entry is dropped and the box shows the stored value again.&lt;/li&gt;&lt;li&gt;The motion changes only when you press &lt;b&gt;Recompute&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Text nápovědy</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Podle systému</source>
+        <translation>As the system</translation>
+    </message>
+</context>
+</TS>
