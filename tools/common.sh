@@ -11,7 +11,7 @@ BUILD_DIR=${POHYBOVNIK_BUILD_DIR:-$ROOT/build}
 # benchmarks, fuzz targets and the checks of the desktop files and the Debian package.
 RUN_PACKAGES=(
     cmake make g++
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-liberation fonts-liberation2
     pkg-config libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
 )
@@ -21,6 +21,8 @@ TEST_PACKAGES=(
     clang-14 libclang-rt-14-dev clang-tidy-14
     # Only the tests use it: ffprobe and ffmpeg read the exported videos back.
     ffmpeg
+    # pdftoppm rasterises the saved and printed PDF pages.
+    poppler-utils
     lintian reuse dpkg-dev file
 )
 # A build of the program alone, which RUN_PACKAGES suffice for.

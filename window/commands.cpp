@@ -9,22 +9,24 @@
 #include "files/settings_file.h"
 #include "model/examples.h"
 #include "window/help.h"
+#include "window/picture_dialog.h"
+#include "window/print_preview.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -135,7 +137,9 @@ Commands::Commands(CommandHost& host)
     , save_(MakeAction(form_, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
     , export_(MakeAction(form_, QStringLiteral("Exportovat data (CSV)…"),
                          QKeySequence(Qt::CTRL | Qt::Key_E)))
-    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1))) {
+    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1)))
+    , picture_(MakeAction(form_, tr("Uložit obrázek…"), QKeySequence()))
+    , print_(MakeAction(form_, tr("Tisk…"), QKeySequence::Print)) {
     connect(open_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
         const QString path = AskFor(Ask::OpenEquations, QString());
@@ -154,6 +158,8 @@ Commands::Commands(CommandHost& host)
     connect(help_, &QAction::triggered, this, [this] {
         if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
     });
+    connect(picture_, &QAction::triggered, this, [this] { AskAndSavePicture(lastChoice_.what); });
+    connect(print_, &QAction::triggered, this, &Commands::Print);
 
     form_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&form_, &QWidget::customContextMenuRequested, this,
@@ -211,7 +217,15 @@ QString Commands::AskFor(Ask ask, const QString& name) {
         {QStringLiteral("Uložit obrázek"), QStringLiteral("Obrázek PNG (*.png)"),
          QStringLiteral("png"), true},
     };
-    const Kind& kind = kinds[static_cast<int>(ask)];
+    Kind kind = kinds[static_cast<int>(ask)];
+    if (ask == Ask::SavePicture) {
+        // The format chosen in the picture dialog gives the name its suffix.
+        kind.suffix = QFileInfo(name).suffix();
+        if (kind.suffix == QLatin1String("svg"))
+            kind.filter = tr("Obrázek SVG (*.svg)");
+        else if (kind.suffix == QLatin1String("pdf"))
+            kind.filter = tr("Dokument PDF (*.pdf)");
+    }
     QFileDialog dialog(&form_, kind.title, folder, kind.filter);
     dialog.setAcceptMode(kind.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(kind.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -267,22 +281,51 @@ bool Commands::ExportData(const LocalPath& path) {
 }
 
 bool Commands::SavePicture(const LocalPath& path, QWidget& shown) {
-    return SavePictureOf(path, host_.PictureShownBy(&shown));
+    PictureChoice choice;
+    choice.what = host_.PictureShownBy(&shown);
+    return SavePicture(path, choice);
 }
 
-bool Commands::SavePictureOf(const LocalPath& path, CommandHost::Picture what) {
+bool Commands::SavePicture(const LocalPath& path, const PictureChoice& choice) {
     RememberFolder(path);
-    // Encoded in memory, so that writing the file is checked as every other file is.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    if (!QImageWriter(&buffer, "png").write(host_.PictureOf(what)))
-        reason = QStringLiteral("obrázek nejde převést do formátu PNG");
-    else if (WriteWholeFile(path, png, &reason))
-        return true;
-    Told(QStringLiteral("Obrázek „%1“ nelze uložit: %2.").arg(path.shownFileName(), reason));
+    QString error;
+    if (WritePicture(host_, path, choice, form_.devicePixelRatioF(), &error)) return true;
+    Told(error);
     return false;
+}
+
+QImage Commands::PictureImage(CommandHost::Picture what) {
+    PictureChoice choice;
+    choice.what = what;
+    return pictures::Render(PictureDrawing(host_, choice, form_.devicePixelRatioF()));
+}
+
+void Commands::AskAndSavePicture(CommandHost::Picture what) {
+    if (!Allowed()) return;
+    PictureChoice proposed = lastChoice_;
+    proposed.what = what;
+    std::optional<PictureChoice> chosen;
+    if (askPicture_) {
+        chosen = askPicture_(proposed);
+    } else {
+        const qreal ratio = form_.devicePixelRatioF();
+        PictureDialog dialog(&form_, proposed, [this, ratio](const PictureChoice& choice) {
+            return PictureDrawing(host_, choice, ratio).pixels;
+        });
+        if (RunDialog(form_, dialog) == QDialog::Accepted) chosen = dialog.Choice();
+    }
+    if (!chosen) return;
+    lastChoice_ = *chosen;
+    const QString path = AskFor(Ask::SavePicture, PictureFileName(*chosen));
+    if (!path.isEmpty()) SavePicture(path, *chosen);
+}
+
+void Commands::Print() {
+    if (!Allowed()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    const std::unique_ptr<QPrintPreviewDialog> dialog(MakePrintPreview(printer, host_, &form_));
+    RunDialog(form_, *dialog);
 }
 
 QMenu* Commands::MenuFor(QWidget* over) {
@@ -305,24 +348,20 @@ QMenu* Commands::MenuFor(QWidget* over) {
     menu->addSeparator();
 
     using Picture = CommandHost::Picture;
-    const auto savePicture = [this](Picture what, const QString& name) {
-        if (!Allowed()) return;
-        const QString path = AskFor(Ask::SavePicture, name);
-        if (!path.isEmpty()) SavePictureOf(path, what);
-    };
     menu->addAction(QStringLiteral("Uložit obrázek pohledu…"), this,
-                    [savePicture] { savePicture(Picture::View, QStringLiteral("pohled.png")); });
+                    [this] { AskAndSavePicture(Picture::View); });
     const Picture under = over ? host_.PictureShownBy(over) : Picture::Window;
     if (IsGraph(under)) {
         menu->addAction(QStringLiteral("Uložit obrázek grafu…"), this,
-                        [savePicture, under] { savePicture(under, QStringLiteral("graf.png")); });
+                        [this, under] { AskAndSavePicture(under); });
     }
     menu->addAction(QStringLiteral("Uložit obrázek okna…"), this,
-                    [savePicture] { savePicture(Picture::Window, QStringLiteral("okno.png")); });
+                    [this] { AskAndSavePicture(Picture::Window); });
     const Picture copied = IsGraph(under) ? under : Picture::Window;
     menu->addAction(QStringLiteral("Kopírovat obrázek"), this, [this, copied] {
-        if (Allowed()) QApplication::clipboard()->setImage(host_.PictureOf(copied));
+        if (Allowed()) QApplication::clipboard()->setImage(PictureImage(copied));
     });
+    menu->addAction(print_);
     menu->addSeparator();
     menu->addAction(help_);
     return menu;

@@ -71,6 +71,8 @@ public:
 
     // Opens an equations file as "Otevřít rovnice…" does: from the command line, say.
     bool OpenEquations(const LocalPath& path);
+    // Moves the time cursor to a sample as the scroll bar does.
+    void GoToSample(int16_t sample);
 
     // Runs every pending event, their handlers nested inside the caller, and returns.
     static void DoEvents();
@@ -128,9 +130,8 @@ private:
     bool Dragging() const override;
     QList<MenuPlace> MenuPlaces() override;
     Picture PictureShownBy(const QWidget* place) const override;
-    QImage PictureOf(Picture what) override;
-    // The part of the window that shows graph g (0 or 1) with its range and title labels.
-    QRect GraphArea(int g) const;
+    pictures::Scene PictureScene() override;
+    void DrawWindowPicture(QPainter& painter, QSize area) override;
 
     // Handlers; index is the number in the control's name.
     void Text_LostFocus(int16_t index);

@@ -49,6 +49,10 @@ public:
     float OuterHeight() const override;
     void SetOuterWidth(float twips) override;
 
+    // While set, the box paints itself white: a picture of the window draws the content
+    // afresh at its own density instead of showing the screen's image.
+    void SetPaintsBlank(bool blank) { paintsBlank_ = blank; }
+
     // The drawing so far; any painting still open on it is finished first.
     const QImage& BackingImage();
 
@@ -116,6 +120,7 @@ private:
     void EmitButton(QMouseEvent* e, ButtonSignal signal);
 
     PainterRenderer renderer_;
+    bool paintsBlank_ = false;
 
     QImage image_;
     QImage top_;                      // a layer with transparency, laid over image_ at EndTop

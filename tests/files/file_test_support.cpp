@@ -4,6 +4,7 @@
 #include "file_test_support.h"
 
 #include <QProcessEnvironment>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <chrono>
@@ -118,4 +119,16 @@ PipeGuard::PipeGuard(QByteArray pipe, int graceMs)
 PipeGuard::~PipeGuard() {
     done_ = true;
     thread_.join();
+}
+
+QStringList SvgTexts(const QByteArray& svg) {
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
 }
