@@ -361,6 +361,7 @@ QString HelpText() {
                "<tr><td><b>Ctrl+O</b></td><td>Otevřít rovnice…</td></tr>"
                "<tr><td><b>Ctrl+S</b></td><td>Uložit rovnice…</td></tr>"
                "<tr><td><b>Ctrl+E</b></td><td>Exportovat data (CSV)…</td></tr>"
+               "<tr><td><b>Ctrl+P</b></td><td>Tisk…</td></tr>"
                "<tr><td><b>F1</b></td><td>Nápověda</td></tr>"
                "</table>"
                "<p>Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře "
