@@ -20,6 +20,8 @@
 #include <ostream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 const QString Program = QStringLiteral(POHYBOVNIK_EXE);
@@ -229,6 +231,9 @@ TEST_F(PictureCommand, NamesAreTakenByteForByte) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(NamesIn(Folder()), (QByteArrayList{"-rovnice\xff.pohyb", "obr\xe9zek.png"}));
     EXPECT_FALSE(QImage::fromData(ReadNative(Folder() + "/obr\xe9zek.png"), "PNG").isNull());
+    // Qt's removal of the folder cannot name them.
+    for (const QByteArray& name : NamesIn(Folder()))
+        ::unlink((Folder() + '/' + name).constData());
 }
 
 TEST_F(PictureCommand, HelpAndVersionGoToStandardOutput) {
