@@ -3,6 +3,7 @@
 
 #include "app/csv_command.h"
 
+#include "app/command_line.h"
 #include "files/csv_export.h"
 #include "files/equation_file.h"
 #include "files/file_io.h"
@@ -12,36 +13,17 @@
 #include <QLocale>
 #include <QString>
 
-#include <cstdio>
 #include <memory>
 
-namespace {
-
-// Exactly one line, whatever the message holds.
-int Fail(QString message) {
-    message.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "pohybovnik: %s\n", message.toUtf8().constData());
-    return 1;
-}
-
-} // namespace
-
-int RunCsvCommand(const QByteArrayList& arguments) {
-    if (arguments.size() < 2 || arguments.size() > 3 || arguments[0] != "--csv" ||
-        arguments[1].isEmpty()) {
-        return Fail(QStringLiteral("použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb], VÝSTUP "
-                                   "„-“ je standardní výstup"));
-    }
-    const LocalPath output = LocalPath::FromNative(arguments[1]);
+int RunCsvCommand(const LocalPath& output, const std::optional<LocalPath>& equations) {
     model::Equations eq;
-    if (arguments.size() == 3) {
-        const LocalPath input = LocalPath::FromNative(arguments[2]);
-        if (SameFile(output, input)) {
+    if (equations) {
+        if (SameFile(output, *equations)) {
             return Fail(QStringLiteral("Výstup „%1“ je týž soubor jako soubor rovnic „%2“; "
                                        "zápisem by se rovnice ztratily.")
-                            .arg(output.shown(), input.shown()));
+                            .arg(output.shown(), equations->shown()));
         }
-        EquationFileResult read = ReadEquationFile(input);
+        EquationFileResult read = ReadEquationFile(*equations);
         if (!read.equations) return Fail(read.error);
         eq = *read.equations;
     } else {

@@ -4,10 +4,11 @@
 #pragma once
 // The data export from the command line, without a window.
 
-#include <QByteArrayList>
+#include "files/file_io.h"
 
-// `--csv OUT.csv [FILE.pohyb]` (the arguments after the program name, byte for byte as the
-// command line has them): computes the default equations or those of FILE and writes OUT by
-// the rules of the system locale. OUT must not be FILE itself. Needs only a
+#include <optional>
+
+// `--csv OUT.csv [FILE.pohyb]`: computes the default equations or those of FILE and writes
+// OUT by the rules of the system locale. OUT must not be FILE itself. Needs only a
 // QCoreApplication. Returns the exit code: 0, or 1 after one line "pohybovnik: …" on stderr.
-int RunCsvCommand(const QByteArrayList& arguments);
+int RunCsvCommand(const LocalPath& output, const std::optional<LocalPath>& equations);

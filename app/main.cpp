@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pohybovnik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/command_line.h"
 #include "app/csv_command.h"
+#include "app/picture_command.h"
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/main_window.h"
 #include "window/scale_host.h"
 #include "window/program_style.h"
@@ -10,19 +13,14 @@
 #include <QApplication>
 #include <QByteArrayList>
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
-
-constexpr const char* Usage = "použití: pohybovnik [--] [ROVNICE.pohyb]\n"
-                              "         pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]\n"
-                              "Za -- jsou jen názvy souborů; VÝSTUP - je standardní výstup.\n";
 
 // Qt would abort with a message of its own where it finds no display.
 bool DisplayFound() {
@@ -42,24 +40,63 @@ QByteArrayList Arguments(int first, int argc, char** argv) {
     return arguments;
 }
 
+// A command's stderr carries its one line of error and nothing else: Qt's own remarks (a
+// runtime folder the offscreen platform misses, say) are not the user's business there.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "pohybovnik: %s\n", message.toUtf8().constData());
+        std::abort();
+    }
+}
+
+// Everything but the window: runs where there is no display at all. Its texts are in the
+// locale's language, so the line is read again once that is installed.
+int RunWithoutWindow(int argc, char** argv) {
+    const QByteArrayList arguments = Arguments(1, argc, argv);
+    const bool picture = ParseCommandLine(arguments).mode == CommandLine::Mode::Picture;
+    int qtArgc = 1;
+    std::unique_ptr<QCoreApplication> app;
+    if (picture) {
+        // The window is drawn, never shown: no display is needed.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QuietQt);
+        app = std::make_unique<QApplication>(qtArgc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(qtArgc, argv);
+    }
+    SetLanguage(SystemLanguage(QLocale::system()));
+    const CommandLine line = ParseCommandLine(arguments);
+    if (!line.error.isEmpty()) return Fail(line.error);
+    switch (line.mode) {
+    case CommandLine::Mode::Help:
+        std::fputs(Usage().toUtf8().constData(), stdout);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::printf("%s\n", VersionText().toUtf8().constData());
+        return 0;
+    case CommandLine::Mode::Csv:
+        return RunCsvCommand(line.output, line.equations);
+    case CommandLine::Mode::Picture:
+        return RunPictureCommand(line);
+    case CommandLine::Mode::Window:
+        break;
+    }
+    return Fail(QCoreApplication::translate("CommandLine",
+                                            "volby pro okno nejsou; návod vypíše pohybovnik --help"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // The export needs no window, so it runs where there is no display at all.
-    if (argc > 1 && std::strcmp(argv[1], "--csv") == 0) {
-        const QByteArrayList arguments = Arguments(1, argc, argv);
-        QCoreApplication app(argc, argv);
-        return RunCsvCommand(arguments);
-    }
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
+    if (AsksWithoutWindow(Arguments(1, argc, argv))) return RunWithoutWindow(argc, argv);
     if (!DisplayFound()) {
-        std::fputs("pohybovnik: nenalezen displej (není nastaveno DISPLAY ani WAYLAND_DISPLAY). "
-                   "Bez okna lze data zapsat příkazem pohybovnik --csv VÝSTUP.csv.\n",
-                   stderr);
-        return 1;
+        int qtArgc = 1;
+        const QCoreApplication app(qtArgc, argv);
+        SetLanguage(SystemLanguage(QLocale::system()));
+        return Fail(QCoreApplication::translate(
+            "CommandLine", "nenalezen displej (není nastaveno DISPLAY ani WAYLAND_DISPLAY). Bez "
+                           "okna lze data zapsat příkazem pohybovnik --csv VÝSTUP.csv."));
     }
     // What follows "--" are file names, whatever they look like; Qt takes its own options out
     // of the arguments it is given, so it sees only those before.
@@ -68,17 +105,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0) {
             qtArgc = i;
-            names = Arguments(i + 1, argc, argv);
+            names = Arguments(i, argc, argv);
             break;
         }
     }
     QApplication app(qtArgc, argv);
-    // Qt's own dialogs (files, questions) in the user's language, as the rest of the window.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
     PrepareApplication();
+    StartLanguage();
+    const CommandLine line = ParseCommandLine(Arguments(1, qtArgc, argv) + names);
+    if (!line.error.isEmpty()) return Fail(line.error);
     QCoreApplication::setApplicationVersion(QStringLiteral(POHYBOVNIK_VERSION));
     MainWindow window;
     window.host().ShowRemembered();
@@ -86,7 +121,6 @@ int main(int argc, char** argv) {
     form.Load();
     // An equations file named on the command line is opened once the window is up, as if
     // chosen with "Otevřít rovnice…".
-    names = Arguments(1, qtArgc, argv) + names;
-    if (!names.isEmpty()) form.OpenEquations(LocalPath::FromNative(names.constFirst()));
+    if (line.equations) form.OpenEquations(*line.equations);
     return QApplication::exec();
 }

@@ -7,7 +7,9 @@
 #include "model/quantities.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -22,13 +24,35 @@ Style StyleOf(const QLocale& locale) {
     return {',', '.'};
 }
 
+// The digits that carry the value: no sign, point, exponent, or zeros at either end.
+std::size_t SignificantDigits(std::string_view text) {
+    const std::size_t exponent = text.find('e');
+    std::string digits;
+    for (const char c : text.substr(0, exponent))
+        if (c >= '0' && c <= '9') digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 1;
+    return digits.find_last_not_of('0') - first + 1;
+}
+
 // A non-finite value has no cell: it would not read back as a number.
 void AppendNumber(QByteArray& out, float value, char decimal) {
     if (!std::isfinite(value)) return;
-    // to_chars ignores the C locale, which a Qt application sets from the environment.
+    // The text with the fewest digits that reads back as this very single: 0.05f is "0.05",
+    // not the nine digits that would also pin it down. The plain form is the shortest in
+    // characters, but where it is a whole number written out in full (3269019303936), the
+    // exponent form says it in fewer digits (3.2690193e+12). to_chars ignores the C locale,
+    // which a Qt application sets from the environment.
     char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9).ptr;
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    char exponent[32];
+    char* exponentEnd =
+        std::to_chars(exponent, exponent + sizeof exponent, value, std::chars_format::scientific)
+            .ptr;
+    if (SignificantDigits({exponent, static_cast<std::size_t>(exponentEnd - exponent)}) <
+        SignificantDigits({buffer, static_cast<std::size_t>(end - buffer)})) {
+        end = std::copy(exponent, exponentEnd, buffer);
+    }
     for (char* c = buffer; c != end; ++c) {
         if (*c == '.') *c = decimal;
     }
@@ -59,8 +83,11 @@ QByteArray MotionCsv(const model::MotionTables& tab, const QLocale& locale) {
     out.reserve(qsizetype{model::SampleCount} * model::QuantityCount * 16);
     for (int k = 0; k < model::QuantityCount; ++k) {
         if (k > 0) out.append(style.separator);
-        const std::string_view header = InColumn(k).csvHeader;
-        out.append(header.data(), static_cast<qsizetype>(header.size()));
+        const model::Quantity& q = InColumn(k);
+        out.append(q.csvHeader.data(), static_cast<qsizetype>(q.csvHeader.size()));
+        out.append(" (");
+        out.append(q.unit.data(), static_cast<qsizetype>(q.unit.size()));
+        out.append(')');
     }
     out.append('\n');
     for (int i = 0; i < model::SampleCount; ++i) {

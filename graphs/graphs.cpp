@@ -120,6 +120,8 @@ void DrawCurve(view::Surface& picture, const model::ScalarTab& xs, const model::
     }
 }
 
+} // namespace
+
 void DrawGraph(const GraphChoices& gc, const model::MotionTables& tab, int16_t curSample, int g,
                view::Surface& picture) {
     const model::ScalarTab& xs = gc.Series[g][0];
@@ -162,8 +164,6 @@ void DrawGraph(const GraphChoices& gc, const model::MotionTables& tab, int16_t c
     picture.EndTop();
     picture.SetPenWidth(1);
 }
-
-} // namespace
 
 GraphChoices::GraphChoices() = default;
 

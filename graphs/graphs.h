@@ -64,6 +64,11 @@ struct GraphLabels {
 GraphLabels BuildGraphData(GraphChoices& gc, const model::MotionTables& tab,
                            view::Surface& picture2, view::Surface& picture3);
 
+// Redraws graph g (0 or 1) alone on picture, in the coordinate system that BuildGraphData
+// gave the surface of that graph.
+void DrawGraph(const GraphChoices& gc, const model::MotionTables& tab, int16_t CurSample, int g,
+               view::Surface& picture);
+
 // Redraws graph 1 on picture2 and then graph 2 on picture3 in the coordinate systems that
 // BuildGraphData gave them, with the cross-hair and marker on sample CurSample.
 void DrawGraphs(const GraphChoices& gc, const model::MotionTables& tab, int16_t CurSample,

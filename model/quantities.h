@@ -70,30 +70,31 @@ inline constexpr QuantityReader Component{&StoredComponent<Tab, Axis>,
 struct Quantity {
     std::string_view listText;  // the graph chooser's entry
     std::string_view axisTitle; // beside a graph's axis that shows it
-    std::string_view csvHeader;
-    int csvColumn;  // place in the exported table, from 0
+    std::string_view csvHeader; // the name; the exported table adds the unit
+    std::string_view unit;      // SI, in plain ASCII as a table's header carries it
+    int csvColumn;              // place in the exported table, from 0
     bool inChooser; // rows in the chooser come first, in its order
     QuantityReader read;
 };
 
 // clang-format off
 inline constexpr std::array Quantities{
-    //       list   axis          CSV    col listed read
-    Quantity{"t",   "t (s)",      "t",   0,  true, reading::Scalar<&MotionTables::TimeTab>},
-    Quantity{"x",   "x",          "x",   1,  true, reading::Component<&MotionTables::PosTab, 0>},
-    Quantity{"y",   "y",          "y",   2,  true, reading::Component<&MotionTables::PosTab, 1>},
-    Quantity{"z",   "z",          "z",   3,  true, reading::Component<&MotionTables::PosTab, 2>},
-    Quantity{"v",   "v",          "v",   7,  true, reading::Scalar<&MotionTables::SpeedTab>},
-    Quantity{"v_x", "v_x",        "v_x", 4,  true, reading::Component<&MotionTables::VelTab, 0>},
-    Quantity{"v_y", "v_y",        "v_y", 5,  true, reading::Component<&MotionTables::VelTab, 1>},
-    Quantity{"v_z", "v_z",        "v_z", 6,  true, reading::Component<&MotionTables::VelTab, 2>},
-    Quantity{"a",   "a",          "a",   11, true, reading::Scalar<&MotionTables::AccMagTab>},
-    Quantity{"a_x", "a_x",        "a_x", 8,  true, reading::Component<&MotionTables::AccTab, 0>},
-    Quantity{"a_y", "a_y",        "a_y", 9,  true, reading::Component<&MotionTables::AccTab, 1>},
-    Quantity{"a_z", "a_z",        "a_z", 10, true, reading::Component<&MotionTables::AccTab, 2>},
-    Quantity{"a_t", "a_t (m/s²)", "a_t", 12, true, reading::By<&reading::SignedTangential>},
-    Quantity{"a_n", "a_n (m/s²)", "a_n", 13, true, reading::By<&reading::NormalMagnitude>},
-    Quantity{"rho", "rho (m)",    "rho", 14, true, reading::By<&reading::CurvatureRadius>},
+    //       list   axis          CSV    unit     col listed read
+    Quantity{"t",   "t (s)",      "t",   "s",     0,  true, reading::Scalar<&MotionTables::TimeTab>},
+    Quantity{"x",   "x",          "x",   "m",     1,  true, reading::Component<&MotionTables::PosTab, 0>},
+    Quantity{"y",   "y",          "y",   "m",     2,  true, reading::Component<&MotionTables::PosTab, 1>},
+    Quantity{"z",   "z",          "z",   "m",     3,  true, reading::Component<&MotionTables::PosTab, 2>},
+    Quantity{"v",   "v",          "v",   "m/s",   7,  true, reading::Scalar<&MotionTables::SpeedTab>},
+    Quantity{"v_x", "v_x",        "v_x", "m/s",   4,  true, reading::Component<&MotionTables::VelTab, 0>},
+    Quantity{"v_y", "v_y",        "v_y", "m/s",   5,  true, reading::Component<&MotionTables::VelTab, 1>},
+    Quantity{"v_z", "v_z",        "v_z", "m/s",   6,  true, reading::Component<&MotionTables::VelTab, 2>},
+    Quantity{"a",   "a",          "a",   "m/s^2", 11, true, reading::Scalar<&MotionTables::AccMagTab>},
+    Quantity{"a_x", "a_x",        "a_x", "m/s^2", 8,  true, reading::Component<&MotionTables::AccTab, 0>},
+    Quantity{"a_y", "a_y",        "a_y", "m/s^2", 9,  true, reading::Component<&MotionTables::AccTab, 1>},
+    Quantity{"a_z", "a_z",        "a_z", "m/s^2", 10, true, reading::Component<&MotionTables::AccTab, 2>},
+    Quantity{"a_t", "a_t (m/s²)", "a_t", "m/s^2", 12, true, reading::By<&reading::SignedTangential>},
+    Quantity{"a_n", "a_n (m/s²)", "a_n", "m/s^2", 13, true, reading::By<&reading::NormalMagnitude>},
+    Quantity{"rho", "rho (m)",    "rho", "m",     14, true, reading::By<&reading::CurvatureRadius>},
 };
 // clang-format on
 

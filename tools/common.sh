@@ -11,7 +11,7 @@ BUILD_DIR=${POHYBOVNIK_BUILD_DIR:-$ROOT/build}
 # benchmarks, fuzz targets and the checks of the desktop files and the Debian package.
 RUN_PACKAGES=(
     cmake make g++
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
     # lupdate and lrelease, which build the English translation into the program.
     qt6-tools-dev qt6-l10n-tools
     fonts-liberation fonts-liberation2
@@ -23,6 +23,8 @@ TEST_PACKAGES=(
     clang-14 libclang-rt-14-dev clang-tidy-14
     # Only the tests use it: ffprobe and ffmpeg read the exported videos back.
     ffmpeg
+    # pdftoppm rasterises the saved and printed PDF pages.
+    poppler-utils
     lintian reuse dpkg-dev file
     # The window read as a screen reader reads it: AT-SPI in a D-Bus session and an X server
     # of the test's own.

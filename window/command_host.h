@@ -9,17 +9,20 @@
 #include "model/equations.h"
 #include "model/motion.h"
 #include "window/playback.h"
+#include "pictures/picture.h"
 
-#include <QImage>
 #include <QList>
+#include <QSize>
 
 struct ExampleShowing;
+class QPainter;
 class QWidget;
 
 class CommandHost {
 public:
-    // What a picture shows: the spatial view, graph 1 or 2 with its scale, the whole window.
-    enum class Picture { View, Graph1, Graph2, Window };
+    // What a picture shows: the spatial view, graph 1 or 2 with its scale, both graphs, the
+    // whole window.
+    enum class Picture { View, Graph1, Graph2, Graphs, Window };
 
     // A place where a right-click opens the commands' menu.
     struct MenuPlace {
@@ -46,8 +49,6 @@ public:
     virtual QList<MenuPlace> MenuPlaces() = 0;
     // The picture that a control stands for: the view, a graph, else the window.
     virtual Picture PictureShownBy(const QWidget* place) const = 0;
-    // At the screen's pixel density, as it stands.
-    virtual QImage PictureOf(Picture what) = 0;
 
     // The window's buttons, pressed as a click would press them.
     enum class Button { Start, StopOrContinue, End };
@@ -67,4 +68,9 @@ public:
     virtual bool Redo() = 0;
     virtual bool CanUndo() const = 0;
     virtual bool CanRedo() const = 0;
+    // What the view and the graphs show now, to be drawn afresh at any size.
+    virtual pictures::Scene PictureScene() = 0;
+    // The whole window drawn afresh over (0, 0)–area, centred: its controls as they are, the
+    // view and the graphs through the painter as shapes and text.
+    virtual void DrawWindowPicture(QPainter& painter, QSize area) = 0;
 };

@@ -10,11 +10,12 @@
 #include "model/examples.h"
 #include "window/example_showings.h"
 #include "window/help.h"
+#include "window/picture_dialog.h"
+#include "window/print_preview.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -24,13 +25,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -152,7 +154,9 @@ Commands::Commands(CommandHost& host)
     , stopOrContinue_(MakeAction(form_, QStringLiteral("Stop"), QKeySequence()))
     , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1)))
     , about_(MakeAction(form_, tr("O programu"), QKeySequence()))
-    , contextMenu_(MakeAction(form_, tr("Místní nabídka"), QKeySequence(Qt::SHIFT | Qt::Key_F10))) {
+    , contextMenu_(MakeAction(form_, tr("Místní nabídka"), QKeySequence(Qt::SHIFT | Qt::Key_F10)))
+    , picture_(MakeAction(form_, tr("Uložit obrázek…"), QKeySequence()))
+    , print_(MakeAction(form_, tr("Tisk…"), QKeySequence::Print)) {
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     contextMenu_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -191,12 +195,11 @@ Commands::Commands(CommandHost& host)
         if (Allowed()) OpenLastRun();
     });
     connect(viewPicture_, &QAction::triggered, this,
-            [this] { SavePictureAsked(CommandHost::Picture::View, QStringLiteral("pohled.png")); });
+            [this] { AskAndSavePicture(CommandHost::Picture::View); });
     connect(windowPicture_, &QAction::triggered, this,
-            [this] { SavePictureAsked(CommandHost::Picture::Window, QStringLiteral("okno.png")); });
+            [this] { AskAndSavePicture(CommandHost::Picture::Window); });
     connect(copyPicture_, &QAction::triggered, this, [this] {
-        if (Allowed())
-            QApplication::clipboard()->setImage(host_.PictureOf(CommandHost::Picture::Window));
+        if (Allowed()) QApplication::clipboard()->setImage(PictureImage(CommandHost::Picture::Window));
     });
     connect(quit_, &QAction::triggered, this, [this] { host_.Press(CommandHost::Button::End); });
     // What the user typed and has not left yet is a change of its own, stepped over first.
@@ -238,6 +241,8 @@ Commands::Commands(CommandHost& host)
     connect(help_, &QAction::triggered, this, [this] {
         if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
     });
+    connect(picture_, &QAction::triggered, this, [this] { AskAndSavePicture(lastChoice_.what); });
+    connect(print_, &QAction::triggered, this, &Commands::Print);
 
     form_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&form_, &QWidget::customContextMenuRequested, this,
@@ -295,7 +300,15 @@ QString Commands::AskFor(Ask ask, const QString& name) {
         {QStringLiteral("Uložit obrázek"), QStringLiteral("Obrázek PNG (*.png)"),
          QStringLiteral("png"), true},
     };
-    const Kind& kind = kinds[static_cast<int>(ask)];
+    Kind kind = kinds[static_cast<int>(ask)];
+    if (ask == Ask::SavePicture) {
+        // The format chosen in the picture dialog gives the name its suffix.
+        kind.suffix = QFileInfo(name).suffix();
+        if (kind.suffix == QLatin1String("svg"))
+            kind.filter = tr("Obrázek SVG (*.svg)");
+        else if (kind.suffix == QLatin1String("pdf"))
+            kind.filter = tr("Dokument PDF (*.pdf)");
+    }
     QFileDialog dialog(&form_, kind.title, folder, kind.filter);
     dialog.setAcceptMode(kind.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(kind.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -357,22 +370,51 @@ bool Commands::ExportData(const LocalPath& path) {
 }
 
 bool Commands::SavePicture(const LocalPath& path, QWidget& shown) {
-    return SavePictureOf(path, host_.PictureShownBy(&shown));
+    PictureChoice choice;
+    choice.what = host_.PictureShownBy(&shown);
+    return SavePicture(path, choice);
 }
 
-bool Commands::SavePictureOf(const LocalPath& path, CommandHost::Picture what) {
+bool Commands::SavePicture(const LocalPath& path, const PictureChoice& choice) {
     RememberFolder(path);
-    // Encoded in memory, so that writing the file is checked as every other file is.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    if (!QImageWriter(&buffer, "png").write(host_.PictureOf(what)))
-        reason = QStringLiteral("obrázek nejde převést do formátu PNG");
-    else if (WriteWholeFile(path, png, &reason))
-        return true;
-    Told(QStringLiteral("Obrázek „%1“ nelze uložit: %2.").arg(path.shownFileName(), reason));
+    QString error;
+    if (WritePicture(host_, path, choice, form_.devicePixelRatioF(), &error)) return true;
+    Told(error);
     return false;
+}
+
+QImage Commands::PictureImage(CommandHost::Picture what) {
+    PictureChoice choice;
+    choice.what = what;
+    return pictures::Render(PictureDrawing(host_, choice, form_.devicePixelRatioF()));
+}
+
+void Commands::AskAndSavePicture(CommandHost::Picture what) {
+    if (!Allowed()) return;
+    PictureChoice proposed = lastChoice_;
+    proposed.what = what;
+    std::optional<PictureChoice> chosen;
+    if (askPicture_) {
+        chosen = askPicture_(proposed);
+    } else {
+        const qreal ratio = form_.devicePixelRatioF();
+        PictureDialog dialog(&form_, proposed, [this, ratio](const PictureChoice& choice) {
+            return PictureDrawing(host_, choice, ratio).pixels;
+        });
+        if (RunDialog(form_, dialog) == QDialog::Accepted) chosen = dialog.Choice();
+    }
+    if (!chosen) return;
+    lastChoice_ = *chosen;
+    const QString path = AskFor(Ask::SavePicture, PictureFileName(*chosen));
+    if (!path.isEmpty()) SavePicture(path, *chosen);
+}
+
+void Commands::Print() {
+    if (!Allowed()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    const std::unique_ptr<QPrintPreviewDialog> dialog(MakePrintPreview(printer, host_, &form_));
+    RunDialog(form_, *dialog);
 }
 
 QMenu* Commands::MenuFor(QWidget* over) {
@@ -390,13 +432,14 @@ QMenu* Commands::MenuFor(QWidget* over) {
     const Picture under = over ? host_.PictureShownBy(over) : Picture::Window;
     if (IsGraph(under)) {
         menu->addAction(QStringLiteral("Uložit obrázek grafu…"), this,
-                        [this, under] { SavePictureAsked(under, QStringLiteral("graf.png")); });
+                        [this, under] { AskAndSavePicture(under); });
     }
     menu->addAction(windowPicture_);
     const Picture copied = IsGraph(under) ? under : Picture::Window;
     menu->addAction(QStringLiteral("Kopírovat obrázek"), this, [this, copied] {
-        if (Allowed()) QApplication::clipboard()->setImage(host_.PictureOf(copied));
+        if (Allowed()) QApplication::clipboard()->setImage(PictureImage(copied));
     });
+    menu->addAction(print_);
     menu->addSeparator();
     menu->addAction(help_);
     return menu;
@@ -405,12 +448,6 @@ QMenu* Commands::MenuFor(QWidget* over) {
 void Commands::ShowMenu(QWidget* over, const QPoint& at) {
     if (!Allowed()) return;
     MenuFor(over)->popup(at);
-}
-
-void Commands::SavePictureAsked(CommandHost::Picture what, const QString& name) {
-    if (!Allowed()) return;
-    const QString path = AskFor(Ask::SavePicture, name);
-    if (!path.isEmpty()) SavePictureOf(path, what);
 }
 
 void Commands::AddExamples(QMenu& menu) {

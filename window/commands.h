@@ -8,6 +8,7 @@
 
 #include "files/file_io.h"
 #include "window/command_host.h"
+#include "window/picture_export.h"
 
 #include <QList>
 #include <QObject>
@@ -15,8 +16,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 class QAction;
+class QImage;
 class QMenu;
 class QWidget;
 
@@ -33,6 +36,10 @@ public:
     enum class Ask { OpenEquations, SaveEquations, ExportData, SavePicture };
     using AskPath = std::function<QString(Ask, const QString& folder, const QString& name)>;
     void SetAskPath(AskPath ask) { askPath_ = std::move(ask); }
+    // Where the picture dialog would ask which picture and how; tests answer instead of a
+    // user. None is a cancelled dialog.
+    using AskPicture = std::function<std::optional<PictureChoice>(const PictureChoice& proposed)>;
+    void SetAskPicture(AskPicture ask) { askPicture_ = std::move(ask); }
     // Messages are shown here; tests read them instead.
     using Tell = std::function<void(const QString& message)>;
     void SetTell(Tell tell) { tell_ = std::move(tell); }
@@ -41,7 +48,11 @@ public:
     bool OpenEquations(const LocalPath& path);
     bool SaveEquations(const LocalPath& path);
     bool ExportData(const LocalPath& path);
+    // A PNG at the screen's density of what the control shows.
     bool SavePicture(const LocalPath& path, QWidget& shown);
+    bool SavePicture(const LocalPath& path, const PictureChoice& choice);
+    // The PNG that "Kopírovat obrázek" puts on the clipboard, drawn afresh.
+    QImage PictureImage(CommandHost::Picture what);
 
     // The menu as it opens over a control (null: the window itself).
     QMenu* MenuFor(QWidget* over);
@@ -79,6 +90,8 @@ public:
     // Writes the equations there; quietly does nothing where it cannot.
     static void RememberLastRun(const model::Equations& eq);
     bool OpenLastRun();
+    QAction* pictureAction() const { return picture_; }
+    QAction* printAction() const { return print_; }
 
     CommandHost& host() const { return host_; }
 
@@ -92,11 +105,12 @@ private:
     void Told(const QString& message);
     void RememberFolder(const LocalPath& path);
     void ShowMenu(QWidget* over, const QPoint& at);
-    bool SavePictureOf(const LocalPath& path, CommandHost::Picture what);
+    // The picture dialog with what proposed, then the file dialog, then the save.
+    void AskAndSavePicture(CommandHost::Picture what);
+    void Print();
 
     CommandHost& host_;
     QWidget& form_;
-    void SavePictureAsked(CommandHost::Picture what, const QString& name);
     void RememberRecent(const LocalPath& path);
     void LoadExample(std::size_t index);
     void OpenMenuAtFocus();
@@ -120,6 +134,10 @@ private:
     QAction* about_;
     QAction* contextMenu_;
     LocalPath currentFile_; // where "Uložit rovnice…" writes without asking; empty: asks
+    QAction* picture_;
+    QAction* print_;
+    PictureChoice lastChoice_; // the dialog offers what was chosen last
     AskPath askPath_;
+    AskPicture askPicture_;
     Tell tell_;
 };

@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
@@ -610,16 +611,6 @@ void Form1::CommitTyping() {
     Dispatch(*box, ControlEvent::LostFocus, [this, n] { Text_LostFocus(n); });
 }
 
-QRect Form1::GraphArea(int g) const {
-    const Ui::Form1& ui = *ui_;
-    const GraphLabelSet& set = GraphLabelSets()[g == 0 ? 0 : 1];
-    QRect area = (ui.*set.picture)->geometry();
-    for (const AxisLabelSet& axis : set.axis)
-        for (QLabel* Ui::Form1::*label : {axis.min, axis.max, axis.title})
-            area |= (ui.*label)->geometry();
-    return area.marginsAdded(QMargins(4, 4, 4, 4)) & rect();
-}
-
 void Form1::ReplaceEquations(const model::Equations& eq) {
     const EditorShown before = Shown();
     ShowAgain({eq, editor_.CurCoord}, true);
@@ -675,6 +666,10 @@ bool Form1::OpenEquations(const LocalPath& path) {
     return commands_->OpenEquations(path);
 }
 
+void Form1::GoToSample(int16_t sample) {
+    SetScrollBarValue(*ui_->HScroll1, sample);
+}
+
 bool Form1::Dragging() const {
     return view_.bRotating || view_.bZooming || view_.bPanning;
 }
@@ -697,19 +692,56 @@ CommandHost::Picture Form1::PictureShownBy(const QWidget* place) const {
     return Picture::Window;
 }
 
-// A graph takes its range and title labels along: a graph without its scale says little.
-QImage Form1::PictureOf(Picture what) {
-    switch (what) {
-    case Picture::View:
-        return ui_->Picture1->BackingImage();
-    case Picture::Graph1:
-        return grab(GraphArea(0)).toImage();
-    case Picture::Graph2:
-        return grab(GraphArea(1)).toImage();
-    case Picture::Window:
-        break;
+pictures::Scene Form1::PictureScene() {
+    pictures::Scene scene;
+    scene.tables = tables_.get();
+    scene.sample = playback_.CurSample;
+    scene.view = view_;
+    scene.flags = flags_;
+    scene.marks = marks_;
+    scene.graphs = graphs_;
+    scene.viewPen = ui_->Picture1->Pen();
+    scene.font = ui_->Picture1->font();
+    scene.viewSize = ui_->Picture1->size();
+    const Ui::Form1& ui = *ui_;
+    for (std::size_t g = 0; g < 2; ++g) {
+        const GraphLabelSet& set = GraphLabelSets()[g];
+        pictures::GraphPlace& place = scene.graph[g];
+        place.box = (ui.*set.picture)->geometry();
+        for (const AxisLabelSet& axis : set.axis)
+            for (QLabel* Ui::Form1::*member : {axis.min, axis.max, axis.title}) {
+                const QLabel& label = *(ui.*member);
+                place.labels.push_back(
+                    {label.geometry(), label.text(), label.font(), label.alignment()});
+            }
     }
-    return grab().toImage();
+    return scene;
+}
+
+void Form1::DrawWindowPicture(QPainter& painter, QSize area) {
+    const pictures::Scene scene = PictureScene();
+    painter.save();
+    painter.fillRect(QRect(QPoint(), area), palette().window());
+    painter.translate((area.width() - width()) / 2, (area.height() - height()) / 2);
+    PictureBox* const boxes[] = {ui_->Picture1, ui_->Picture2, ui_->Picture3};
+    // The boxes' images are of the screen's density; their content is drawn below instead.
+    for (PictureBox* box : boxes)
+        box->SetPaintsBlank(true);
+    render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    for (PictureBox* box : boxes)
+        box->SetPaintsBlank(false);
+    for (int k = 0; k < 3; ++k) {
+        PictureBox* box = boxes[k];
+        if (!box->isVisible()) continue;
+        painter.save();
+        painter.translate(box->mapTo(this, QPoint()));
+        if (k == 0)
+            pictures::DrawView(painter, scene, box->size());
+        else
+            pictures::DrawGraphBox(painter, scene, k - 1, box->size());
+        painter.restore();
+    }
+    painter.restore();
 }
 
 void Form1::ClearPresetMarks() {

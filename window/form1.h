@@ -77,6 +77,8 @@ public:
 
     // Opens an equations file as "Otevřít rovnice…" does: from the command line, say.
     bool OpenEquations(const LocalPath& path);
+    // Moves the time cursor to a sample as the scroll bar does.
+    void GoToSample(int16_t sample);
 
     // Lays the whole window out at zoom times its defined size (1: as defined).
     void SetScale(double zoom);
@@ -164,7 +166,6 @@ private:
     bool Dragging() const override;
     QList<MenuPlace> MenuPlaces() override;
     Picture PictureShownBy(const QWidget* place) const override;
-    QImage PictureOf(Picture what) override;
     void Press(Button button) override;
     bool PlaybackIdle() const override;
     QString StopOrContinueCaption() const override { return StopCaption(); }
@@ -179,8 +180,8 @@ private:
     void Changed(const EditorShown& before, bool recomputed);
     // The equations and editor of an undo or redo step, recomputed where the change was.
     void ShowAgain(const EditorShown& shown, bool recompute);
-    // The part of the window that shows graph g (0 or 1) with its range and title labels.
-    QRect GraphArea(int g) const;
+    pictures::Scene PictureScene() override;
+    void DrawWindowPicture(QPainter& painter, QSize area) override;
 
     // Handlers; index is the number in the control's name.
     void Text_LostFocus(int16_t index);

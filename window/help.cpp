@@ -467,6 +467,7 @@ QString HelpText() {
                "<tr><td><b>Ctrl+O</b></td><td>Otevřít rovnice…</td></tr>"
                "<tr><td><b>Ctrl+S</b></td><td>Uložit rovnice…</td></tr>"
                "<tr><td><b>Ctrl+E</b></td><td>Exportovat data (CSV)…</td></tr>"
+               "<tr><td><b>Ctrl+P</b></td><td>Tisk…</td></tr>"
                "<tr><td><b>F1</b></td><td>Nápověda</td></tr>"
                "<tr><td><b>Mezerník</b></td><td>Start, Stop a Pokračuj</td></tr>"
                "<tr><td><b>← →</b></td><td>Časový kurzor o 0,05 s zpět a vpřed</td></tr>"

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QSettings>
 #include <QTranslator>
 
@@ -90,7 +91,11 @@ public:
 } // namespace
 
 Language SystemLanguage(const QLocale& locale) {
-    const QLocale::Language language = locale.language();
+    // Messages follow the languages the user reads (LANGUAGE, LC_MESSAGES), which may differ
+    // from the locale of numbers.
+    const QStringList read = locale.uiLanguages();
+    const QLocale::Language language =
+        read.isEmpty() ? locale.language() : QLocale(read.constFirst()).language();
     return language == QLocale::Czech || language == QLocale::Slovak ? Language::Czech
                                                                      : Language::English;
 }

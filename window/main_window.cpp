@@ -5,9 +5,11 @@
 
 #include "window/commands.h"
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/scale_host.h"
 
 #include <QCloseEvent>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,9 +53,12 @@ void MainWindow::BuildMenus() {
     file->addAction(c.saveAsAction());
     file->addAction(c.exportAction());
     file->addSeparator();
+    file->addAction(c.pictureAction());
     file->addAction(c.viewPictureAction());
     file->addAction(c.windowPictureAction());
     file->addAction(c.copyPictureAction());
+    file->addSeparator();
+    file->addAction(c.printAction());
     file->addSeparator();
     file->addAction(c.quitAction());
 
@@ -68,6 +73,9 @@ void MainWindow::BuildMenus() {
     view->addAction(host_->ZoomInAction());
     view->addAction(host_->ZoomOutAction());
     view->addAction(host_->ActualSizeAction());
+    view->addSeparator();
+    QMenu* language = view->addMenu(tr("Jazyk"));
+    language->addActions(LanguageActions(language)->actions());
 
     QMenu* playback = menu(tr("&Přehrávání"));
     playback->addAction(c.startAction());

@@ -324,7 +324,8 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     EndDrawing();
     QPainter p(this);
     // The image is opaque and covers the box; only a box without one shows white.
-    const bool covered = !clearPending_ && image_.size() == size() * devicePixelRatioF();
+    const bool covered =
+        !paintsBlank_ && !clearPending_ && image_.size() == size() * devicePixelRatioF();
     if (covered)
         p.drawImage(e->rect(), image_,
                     QRectF(QRectF(e->rect()).topLeft() * devicePixelRatioF(),

@@ -60,6 +60,9 @@ public:
     QRect DefinedGeometry() const;
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
+    // While set, the box paints itself white: a picture of the window draws the content
+    // afresh at its own density instead of showing the screen's image.
+    void SetPaintsBlank(bool blank) { paintsBlank_ = blank; }
 
     // The drawing so far; any painting still open on it is finished first.
     const QImage& BackingImage();
@@ -138,6 +141,7 @@ private:
     PainterRenderer renderer_;
     double zoom_ = 1.0;
     QRect defined_; // the defined geometry while zoomed
+    bool paintsBlank_ = false;
 
     QImage image_;
     QImage top_;                      // a layer with transparency, laid over image_ at EndTop

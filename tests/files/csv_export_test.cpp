@@ -17,18 +17,22 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
 constexpr int ColumnCount = 15;
-constexpr char HeaderText[] = "t,x,y,z,v_x,v_y,v_z,v,a_x,a_y,a_z,a,a_t,a_n,rho";
+constexpr char HeaderText[] = "t (s),x (m),y (m),z (m),v_x (m/s),v_y (m/s),v_z (m/s),v (m/s),"
+                             "a_x (m/s^2),a_y (m/s^2),a_z (m/s^2),a (m/s^2),a_t (m/s^2),"
+                             "a_n (m/s^2),rho (m)";
 
 QLocale Czech() {
     return QLocale(QLocale::Czech, QLocale::CzechRepublic);
@@ -101,6 +105,10 @@ std::vector<std::optional<float>> ExpectedRow(const model::MotionTables& tab, in
     return row;
 }
 
+uint32_t Bits(float value) {
+    return std::bit_cast<uint32_t>(value);
+}
+
 // The text cut into lines and cells; every line must end with "\n" alone.
 std::vector<QStringList> Cells(const QByteArray& csv, QChar separator) {
     EXPECT_FALSE(csv.contains('\r'));
@@ -115,24 +123,49 @@ std::vector<QStringList> Cells(const QByteArray& csv, QChar separator) {
 }
 
 // A number as this locale writes it: optional minus, digits, the locale's separator, an
-// exponent "e±dd", never a group separator, at most nine significant digits.
+// exponent "e±dd", never a group separator.
 QRegularExpression NumberShape(QChar decimal) {
-    static const QString pattern = QStringLiteral("^-?(\\d+)(?:%1(\\d+))?(?:e[+-]\\d{2,3})?$");
+    static const QString pattern = QStringLiteral("^-?(\\d+)(?:%1(\\d+))?(?:e([+-]\\d{2,3}))?$");
     return QRegularExpression(pattern.arg(QRegularExpression::escape(QString(decimal))));
 }
 
-void ExpectPlainNumber(const QString& cell, const QRegularExpression& shape) {
-    const QRegularExpressionMatch match = shape.match(cell);
-    ASSERT_TRUE(match.hasMatch()) << cell.toStdString();
-    QString digits = match.captured(1) + match.captured(2);
-    while (digits.startsWith(QLatin1Char('0')) && digits.size() > 1)
-        digits.remove(0, 1);
-    EXPECT_LE(digits.size(), 9) << cell.toStdString();
+float ReadSingle(const std::string& text) {
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+    return value;
 }
 
-uint32_t Bits(float value) {
-    return std::bit_cast<uint32_t>(value);
+// No number of fewer significant digits reads back as value: those nearest to it, one
+// digit shorter than the cell's, all miss it.
+void ExpectShortest(const QString& cell, const QRegularExpressionMatch& match, float value) {
+    QString digits = match.captured(1) + match.captured(2);
+    const int exponent = match.captured(3).toInt() + static_cast<int>(match.captured(1).size());
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits[lead] == QLatin1Char('0'))
+        ++lead;
+    const int point = exponent - static_cast<int>(lead); // the value is 0.DIGITS × 10^point
+    digits = digits.mid(lead);
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    const int n = static_cast<int>(digits.size());
+    if (n <= 1) return;
+    const long long shorter = digits.left(n - 1).toLongLong();
+    const std::string sign = cell.startsWith(QLatin1Char('-')) ? "-" : "";
+    for (const long long candidate : {shorter, shorter + 1}) {
+        const std::string text =
+            sign + std::to_string(candidate) + 'e' + std::to_string(point - (n - 1));
+        EXPECT_NE(Bits(ReadSingle(text)), Bits(value))
+            << cell.toStdString() << " has a shorter form " << text;
+    }
 }
+
+void ExpectShortestNumber(const QString& cell, const QRegularExpression& shape, float value) {
+    const QRegularExpressionMatch match = shape.match(cell);
+    ASSERT_TRUE(match.hasMatch()) << cell.toStdString();
+    ExpectShortest(cell, match, value);
+}
+
 
 // Reads the whole text back by the locale's rules and compares every cell with the tables,
 // bit for bit.
@@ -155,12 +188,12 @@ void ExpectReadsBackExactly(const QByteArray& csv, const model::MotionTables& ta
                 EXPECT_TRUE(cell.isEmpty()) << where;
                 continue;
             }
-            ExpectPlainNumber(cell, shape);
             bool ok = false;
             // Through double: toFloat refuses the nine-digit neighbour of the largest single.
             const float read = static_cast<float>(locale.toDouble(cell, &ok));
             ASSERT_TRUE(ok) << where;
             EXPECT_EQ(Bits(read), Bits(*expected[static_cast<size_t>(k)])) << where;
+            ExpectShortestNumber(cell, shape, read);
         }
     }
 }
@@ -186,10 +219,11 @@ TEST(MotionCsvTest, HeaderAndFirstSamplesAreWrittenAsDocumented) {
         QByteArray header = HeaderText;
         header.replace(',', c.separator);
         ASSERT_TRUE(csv.startsWith(header + '\n')) << csv.left(80).toStdString();
-        // Sample 0 is r = (2, 0, 0) at t = 0; sample 1 is at the single nearest 0.05.
+        // Sample 0 is r = (2, 0, 0) at t = 0; sample 1 is at the single nearest 0.05, which
+        // no other single is nearer to.
         const QList<QByteArray> lines = csv.split('\n');
         EXPECT_TRUE(lines[1].startsWith(QByteArray("0") + c.separator + "2" + c.separator));
-        const QByteArray t1 = c.separator == ';' ? "0,0500000007;" : "0.0500000007,";
+        const QByteArray t1 = c.separator == ';' ? "0,05;" : "0.05,";
         EXPECT_TRUE(lines[2].startsWith(t1)) << lines[2].toStdString();
         EXPECT_EQ(csv.count('\n'), model::SampleCount + 1);
         // Plain ASCII, so UTF-8 with no byte-order mark.
@@ -234,7 +268,7 @@ TEST(MotionCsvTest, OutOfRangeSampleKeepsOnlyItsTime) {
         ASSERT_EQ(line.size(), ColumnCount);
         if (tab->bOutOfRangeTab[i] == 0) continue;
         ++outOfRange;
-        EXPECT_EQ(line[0], Czech().toString(tab->TimeTab[i], 'g', 9)) << i;
+        EXPECT_EQ(Bits(static_cast<float>(Czech().toDouble(line[0]))), Bits(tab->TimeTab[i])) << i;
         EXPECT_EQ(line.mid(1).join(QString()), QString()) << i;
     }
     // The case must really leave the range, and not from the very start.

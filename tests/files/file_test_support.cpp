@@ -4,6 +4,7 @@
 #include "file_test_support.h"
 
 #include <QProcessEnvironment>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +23,8 @@ RunResult RunProgram(const QString& program, const QStringList& arguments,
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LC_ALL"), localeName);
+    // The messages these tests read are the Czech ones, whatever the numbers' locale.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("cs"));
     QProcess process;
     process.setProcessEnvironment(env);
     if (prepare) prepare(process);
@@ -118,4 +121,16 @@ PipeGuard::PipeGuard(QByteArray pipe, int graceMs)
 PipeGuard::~PipeGuard() {
     done_ = true;
     thread_.join();
+}
+
+QStringList SvgTexts(const QByteArray& svg) {
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
 }

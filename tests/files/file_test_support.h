@@ -46,6 +46,9 @@ void WriteNative(const QByteArray& path, const QByteArray& bytes);
 // The names in a folder, hidden ones included, sorted.
 QByteArrayList NamesIn(const QByteArray& folder);
 
+// The text of every text element of an SVG document, which must be well-formed XML.
+QStringList SvgTexts(const QByteArray& svg);
+
 // Keeps a reader of a named pipe from waiting for ever: after a grace time it opens the
 // pipe's other end again and again, which ends a wait in open() and then reads as the end
 // of the file, until the guard is dropped. fired() tells whether it had to.

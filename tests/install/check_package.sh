@@ -80,7 +80,7 @@ if ! run --csv "$work/motion.csv" >"$work/csv.out" 2>&1; then
     fail "pohybovnik --csv failed: $(cat "$work/csv.out")"
 else
     header=$(head -n 1 "$work/motion.csv")
-    [ "$header" = "t,x,y,z,v_x,v_y,v_z,v,a_x,a_y,a_z,a,a_t,a_n,rho" ] ||
+    [ "$header" = "t (s),x (m),y (m),z (m),v_x (m/s),v_y (m/s),v_z (m/s),v (m/s),a_x (m/s^2),a_y (m/s^2),a_z (m/s^2),a (m/s^2),a_t (m/s^2),a_n (m/s^2),rho (m)" ] ||
         fail "the CSV table starts '$header'"
     rows=$(wc -l <"$work/motion.csv")
     [ "$rows" -eq 402 ] || fail "the CSV table has $rows lines, not a header and 401 samples"

@@ -14,10 +14,14 @@
 #include "window/commands.h"
 #include "window/editor.h"
 #include "window/picture_box.h"
+#include "window/picture_dialog.h"
+#include "window/print_preview.h"
+#include "window/controls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -37,6 +41,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +52,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QSpinBox>
 #include <QWindow>
 
 #include <algorithm>
@@ -224,6 +230,7 @@ const QString GraphPictureCaption = QStringLiteral("Uložit obrázek grafu…");
 const QString WindowPictureCaption = QStringLiteral("Uložit obrázek okna…");
 const QString CopyCaption = QStringLiteral("Kopírovat obrázek");
 const QString HelpCaption = QStringLiteral("Nápověda");
+const QString PrintCaption = QStringLiteral("Tisk…");
 
 class WindowCommands : public LoadedForm {
 public:
@@ -241,6 +248,11 @@ public:
             asked.push_back({ask, folder, name});
             if (whileOpen) whileOpen();
             return answer;
+        });
+        // The picture dialog is answered with what it proposes, as by a user who takes it.
+        form.commands().SetAskPicture([this](const PictureChoice& proposed) {
+            picturesAsked.push_back(proposed);
+            return std::optional<PictureChoice>(pictureAnswer.value_or(proposed));
         });
         form.commands().SetTell([this](const QString& message) {
             told << message;
@@ -334,29 +346,43 @@ public:
         return testing::AssertionFailure() << wrong.join('\n').toStdString();
     }
 
-    // Graph g's picture box with its range and title labels, and a margin of 4 pixels.
-    QRect GraphArea(int g) {
+    // Graph g's picture box and its range and title labels.
+    std::vector<QRect> GraphParts(int g) {
         const char* const parts[2][7] = {
             {"Picture2", "Label33", "Label34", "Label41", "Label37", "Label38", "Label42"},
             {"Picture3", "Label35", "Label36", "Label43", "Label39", "Label40", "Label44"}};
-        QRect area;
+        std::vector<QRect> rects;
         for (const char* part : parts[g])
-            area |= Get(QString::fromLatin1(part))->geometry();
-        return area.marginsAdded(QMargins(4, 4, 4, 4)) & form.rect();
+            rects.push_back(Get(QString::fromLatin1(part))->geometry());
+        return rects;
     }
 
-    // A graph's picture takes its range and title labels along, and holds the graph as drawn.
+    // A graph's picture is its box and its range and title labels, nothing else: the graph
+    // as drawn, white wherever there is neither it nor a label.
     void ExpectGraphPicture(const QImage& picture, const char* graph) {
         auto* box = Get<PictureBox>(QString::fromLatin1(graph));
         const int g = box->objectName() == QStringLiteral("Picture2") ? 0 : 1;
-        const QRect area = GraphArea(g);
-        ASSERT_TRUE(area.contains(box->geometry())) << "the graph is not in its picture";
+        const std::vector<QRect> parts = GraphParts(g);
+        QRect area;
+        for (const QRect& part : parts)
+            area |= part;
         EXPECT_EQ(picture.size(), DeviceSize(form, area.size()));
         const qreal ratio = form.devicePixelRatioF();
         const QRect inside((QPointF(box->geometry().topLeft() - area.topLeft()) * ratio).toPoint(),
                            DeviceSize(form, box->size()));
-        EXPECT_TRUE(Pixels(picture).copy(inside) == Pixels(box->BackingImage()))
+        EXPECT_EQ(PixelsApart(Pixels(picture).copy(inside), Pixels(box->BackingImage())), 0)
             << "the graph's drawing is not in its picture";
+        const QImage pixels = Pixels(picture);
+        int stray = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QPoint at = area.topLeft() + (QPointF(x, y) / ratio).toPoint();
+                const bool covered = std::any_of(parts.begin(), parts.end(), [&](const QRect& r) {
+                    return r.adjusted(-1, -1, 1, 1).contains(at);
+                });
+                if (!covered && pixels.pixel(x, y) != qRgb(255, 255, 255)) ++stray;
+            }
+        EXPECT_EQ(stray, 0) << "something besides the graph and its labels";
     }
 
     // Everything a command that did nothing must leave as it was.
@@ -391,6 +417,8 @@ public:
     QTemporaryDir dir;
     QString answer;                  // what the next file dialog answers; empty: cancelled
     std::vector<Asked> asked;        // every file dialog that would have opened
+    std::vector<PictureChoice> picturesAsked;   // every picture dialog, with its proposal
+    std::optional<PictureChoice> pictureAnswer; // what it answers; none: the proposal
     QStringList told;                // every message that would have been shown
     std::function<void()> whileOpen; // runs while a dialog or message is open
     bool helpShown = false;
@@ -522,7 +550,7 @@ TEST_P(MenuOver, RightClickOpensTheMenuWithItsShortcuts) {
     QStringList expected{OpenCaption, SaveCaption, ExamplesCaption, ExportCaption,
                          ViewPictureCaption};
     if (place.graph) expected << GraphPictureCaption;
-    expected << WindowPictureCaption << CopyCaption << HelpCaption;
+    expected << WindowPictureCaption << CopyCaption << PrintCaption << HelpCaption;
     EXPECT_EQ(Captions(*menu), expected);
 
     const std::pair<QString, QKeySequence> keys[] = {
@@ -530,6 +558,7 @@ TEST_P(MenuOver, RightClickOpensTheMenuWithItsShortcuts) {
         {SaveCaption, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {ExportCaption, QKeySequence(Qt::CTRL | Qt::Key_E)},
         {HelpCaption, QKeySequence(Qt::Key_F1)},
+        {PrintCaption, QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
     for (const QAction* action : menu->actions()) {
         QKeySequence shortcut;
@@ -1076,7 +1105,8 @@ TEST_P(SavingAPicture, WritesAPngOfWhatIsShown) {
     if (c.shown && std::string_view(c.shown) == "Picture1") {
         auto* view = Get<PictureBox>(QString::fromLatin1(c.shown));
         EXPECT_EQ(saved.size(), DeviceSize(*view, view->size()));
-        EXPECT_TRUE(Pixels(saved) == Pixels(view->BackingImage())) << "another picture";
+        EXPECT_EQ(PixelsApart(Pixels(saved), Pixels(view->BackingImage())), 0)
+            << "another picture";
     } else if (c.shown) {
         ExpectGraphPicture(saved, c.shown);
     } else {
@@ -1086,6 +1116,151 @@ TEST_P(SavingAPicture, WritesAPngOfWhatIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(Form1, SavingAPicture, testing::ValuesIn(PictureCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// ---- The picture dialog ---------------------------------------------------------------------
+
+struct DialogCase {
+    const char* name;
+    CommandHost::Picture what;
+    pictures::Format format;
+    PictureChoice::Size size;
+    QSize pixels; // of a PNG
+    const char* text; // a text an SVG must hold
+};
+
+void PrintTo(const DialogCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+using Picture = CommandHost::Picture;
+using Size = PictureChoice::Size;
+const DialogCase DialogCases[] = {
+    {"ViewTwice", Picture::View, pictures::Format::Png, Size::Double, {586, 1018}, nullptr},
+    {"ViewFourTimes", Picture::View, pictures::Format::Png, Size::Quadruple, {1172, 2036}, nullptr},
+    {"ViewByWidth", Picture::View, pictures::Format::Png, Size::Width, {1000, 1737}, nullptr},
+    {"WindowTwice", Picture::Window, pictures::Format::Png, Size::Double, {1626, 1092}, nullptr},
+    {"GraphsAsSvg", Picture::Graphs, pictures::Format::Svg, Size::Screen, {}, "t (s)"},
+    {"Graph2AsSvg", Picture::Graph2, pictures::Format::Svg, Size::Screen, {}, "z"},
+    {"WindowAsSvg", Picture::Window, pictures::Format::Svg, Size::Screen, {}, "Přepočítej"},
+    {"Graph1AsPdf", Picture::Graph1, pictures::Format::Pdf, Size::Screen, {}, nullptr},
+    {"WindowAsPdf", Picture::Window, pictures::Format::Pdf, Size::Screen, {}, nullptr},
+};
+
+class SavingThroughTheDialog : public WindowCommands,
+                               public testing::WithParamInterface<DialogCase> {};
+
+// The dialog's choice decides the part, the format and the size; the file dialog offers a
+// name with the format's suffix.
+TEST_P(SavingThroughTheDialog, WritesTheChosenPicture) {
+    const DialogCase& c = GetParam();
+    PictureChoice choice;
+    choice.what = c.what;
+    choice.format = c.format;
+    choice.size = c.size;
+    choice.width = 1000;
+    pictureAnswer = choice;
+    const QString path = Path(QStringLiteral("obrázek"));
+    answer = path;
+    form.commands().pictureAction()->trigger();
+
+    ASSERT_EQ(picturesAsked.size(), 1u);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(QFileInfo(asked[0].name).suffix(),
+              QStringList({"png", "svg", "pdf"})[static_cast<int>(c.format)]);
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    switch (c.format) {
+    case pictures::Format::Png:
+        EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), c.pixels);
+        break;
+    case pictures::Format::Svg: {
+        const QStringList texts = SvgTexts(bytes);
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.text))) << texts.join('|').toStdString();
+        break;
+    }
+    case pictures::Format::Pdf:
+        EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, SavingThroughTheDialog, testing::ValuesIn(DialogCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The caption holds the equations as the editor shows them and the time, under the picture.
+TEST_F(WindowCommands, ACaptionAddsTheEquationsAndTheTime) {
+    SetScrollBarValue(*Get<QScrollBar>(QStringLiteral("HScroll1")), 47);
+    PictureChoice choice;
+    choice.what = Picture::Graph1;
+    choice.format = pictures::Format::Svg;
+    choice.caption = true;
+    ASSERT_TRUE(form.commands().SavePicture(Path(QStringLiteral("s.svg")), choice));
+    QFile file(Path(QStringLiteral("s.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString texts = SvgTexts(file.readAll()).join('|');
+    for (const QString& expected :
+         {QStringLiteral("x(t) = 2") + QLocale().decimalPoint() + QStringLiteral("00 cos("),
+          QStringLiteral("z(t) = (0") + QLocale().decimalPoint() + QStringLiteral("00 t^3"),
+          QStringLiteral("t = 2") + QLocale().decimalPoint() + QStringLiteral("35 s")})
+        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " in "
+                                              << texts.toStdString();
+
+    choice.format = pictures::Format::Png;
+    ASSERT_TRUE(form.commands().SavePicture(Path(QStringLiteral("with.png")), choice));
+    choice.caption = false;
+    ASSERT_TRUE(form.commands().SavePicture(Path(QStringLiteral("without.png")), choice));
+    const QImage with(Path(QStringLiteral("with.png")));
+    const QImage without(Path(QStringLiteral("without.png")));
+    EXPECT_EQ(with.width(), without.width());
+    EXPECT_GT(with.height(), without.height() + 40);
+    EXPECT_TRUE(with.copy(QRect(QPoint(), without.size())) == without);
+}
+
+// The dialog proposes the part it was opened for; the PNG size follows the format.
+TEST_F(WindowCommands, TheDialogOffersSizesForPngAlone) {
+    PictureChoice proposed;
+    proposed.what = Picture::Graph2;
+    PictureDialog dialog(&form, proposed, [](const PictureChoice& c) {
+        return c.format == pictures::Format::Png ? QSize(10 * (static_cast<int>(c.size) + 1), 5)
+                                                 : QSize(7, 3);
+    });
+    EXPECT_EQ(dialog.Choice().what, Picture::Graph2);
+    EXPECT_TRUE(dialog.sizeBox()->isEnabled());
+    EXPECT_FALSE(dialog.widthBox()->isEnabled());
+    dialog.sizeBox()->setCurrentIndex(static_cast<int>(Size::Width));
+    EXPECT_TRUE(dialog.widthBox()->isEnabled());
+    EXPECT_TRUE(dialog.resultLabel()->text().startsWith(QStringLiteral("40 × 5")))
+        << dialog.resultLabel()->text().toStdString();
+    dialog.formatBox()->setCurrentIndex(static_cast<int>(pictures::Format::Pdf));
+    EXPECT_FALSE(dialog.sizeBox()->isEnabled());
+    EXPECT_FALSE(dialog.widthBox()->isEnabled());
+    EXPECT_TRUE(dialog.resultLabel()->text().contains(QStringLiteral("7 × 3")));
+    EXPECT_EQ(dialog.widthBox()->maximum(), MaxPictureWidth);
+}
+
+// The printed page as the print preview draws it, here into a PDF file without a printer.
+TEST_F(WindowCommands, PrintingIntoAPdfFileNeedsNoPrinter) {
+    for (const QPageLayout::Orientation orientation :
+         {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        QPrinter printer(QPrinter::HighResolution);
+        PreparePrinter(printer);
+        printer.setPageOrientation(orientation);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = Path(QStringLiteral("stránka.pdf"));
+        printer.setOutputFileName(path);
+        const pictures::Page page = PrintedPage(form.commands().host());
+        EXPECT_EQ(page.equations.size(), 4);
+        EXPECT_EQ(page.valueColumns.size(), 4u);
+        ASSERT_TRUE(PrintPage(printer, page));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+    }
+}
 
 // ---- Saves that cannot be done --------------------------------------------------------------
 

@@ -44,26 +44,6 @@
 
 namespace {
 
-// Pixels that differ by more than the one level that a kept layer may add at an edge.
-int PixelsApart(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height() + 1;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int apart = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        if (std::equal(p, p + x.width(), q)) continue;
-        for (int col = 0; col < x.width(); ++col) {
-            const int d = std::max({std::abs(qRed(p[col]) - qRed(q[col])),
-                                    std::abs(qGreen(p[col]) - qGreen(q[col])),
-                                    std::abs(qBlue(p[col]) - qBlue(q[col]))});
-            if (d > 1) ++apart;
-        }
-    }
-    return apart;
-}
-
 // The offscreen platform's notes about raising and grabbing say nothing about the window;
 // anything else Qt warns of is a fault.
 QStringList* qtWarnings = nullptr;

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -96,4 +97,24 @@ Seen SeenOn(const Form1& form) {
     return {form.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), p.bRunning,
             p.CurSample, form.findChild<QScrollBar*>(QStringLiteral("HScroll1"))->value(),
             form.findChild<QLabel*>(QStringLiteral("Label48"))->text()};
+}
+
+// Pixels that differ by more than the one level that a kept layer may add at an edge.
+int PixelsApart(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int apart = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        if (std::equal(p, p + x.width(), q)) continue;
+        for (int col = 0; col < x.width(); ++col) {
+            const int d = std::max({std::abs(qRed(p[col]) - qRed(q[col])),
+                                    std::abs(qGreen(p[col]) - qGreen(q[col])),
+                                    std::abs(qBlue(p[col]) - qBlue(q[col]))});
+            if (d > 1) ++apart;
+        }
+    }
+    return apart;
 }

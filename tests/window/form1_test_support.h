@@ -8,6 +8,7 @@
 #include "window/language.h"
 #include "window/playback.h"
 
+#include <QImage>
 #include <QLocale>
 #include <QRect>
 #include <QString>
@@ -110,6 +111,10 @@ struct Seen {
 };
 void PrintTo(const Seen& s, std::ostream* out);
 Seen SeenOn(const Form1& form);
+
+// Pixels of two images of one size whose colours differ by more than one level of 255 (a
+// kept layer laid over the rest may differ by one); more than all when the sizes differ.
+int PixelsApart(const QImage& a, const QImage& b);
 
 inline const QString Stop = QStringLiteral("Stop");
 inline const QString Continue = QStringLiteral("Pokračuj");
