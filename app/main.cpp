@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/csv_command.h"
+#include "app/video_command.h"
 #include "window/form1.h"
 #include "window/program_style.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* Usage = "použití: pohybovnik [--] [ROVNICE.pohyb]\n"
                               "         pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]\n"
+                              "         pohybovnik --video VÝSTUP.mp4|VÝSTUP.gif [--what "
+                              "view|graphs|window] [--size ŠxV] [--speed S] [ROVNICE.pohyb]\n"
                               "Za -- jsou jen názvy souborů; VÝSTUP - je standardní výstup.\n";
 
 // Qt would abort with a message of its own where it finds no display.
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return RunCsvCommand(arguments);
     }
+    // Drawn on Qt's offscreen platform, so it too runs without a display.
+    if (argc > 1 && std::strcmp(argv[1], "--video") == 0) return RunVideoCommand(argc, argv);
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Usage, stdout);
         return 0;

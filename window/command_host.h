@@ -6,6 +6,7 @@
 // know nothing else of it, so that they can be built and tested on their own terms and the
 // window stays free to change its controls.
 
+#include "media/frame_renderer.h"
 #include "model/equations.h"
 #include "model/motion.h"
 
@@ -45,4 +46,7 @@ public:
     virtual Picture PictureShownBy(const QWidget* place) const = 0;
     // At the screen's pixel density, as it stands.
     virtual QImage PictureOf(Picture what) = 0;
+    // A copy of all that a video's frames are drawn from; with the window's picture at ratio
+    // device pixels per pixel when withWindow.
+    virtual media::FrameSource VideoSource(bool withWindow, qreal ratio) = 0;
 };

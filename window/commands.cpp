@@ -9,6 +9,7 @@
 #include "files/settings_file.h"
 #include "model/examples.h"
 #include "window/help.h"
+#include "window/video_export_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -135,7 +137,8 @@ Commands::Commands(CommandHost& host)
     , save_(MakeAction(form_, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
     , export_(MakeAction(form_, QStringLiteral("Exportovat data (CSV)…"),
                          QKeySequence(Qt::CTRL | Qt::Key_E)))
-    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1))) {
+    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1)))
+    , video_(MakeAction(form_, tr("Exportovat animaci…"), QKeySequence())) {
     connect(open_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
         const QString path = AskFor(Ask::OpenEquations, QString());
@@ -150,6 +153,9 @@ Commands::Commands(CommandHost& host)
         if (!Allowed()) return;
         const QString path = AskFor(Ask::ExportData, QStringLiteral("pohyb.csv"));
         if (!path.isEmpty()) ExportData(path);
+    });
+    connect(video_, &QAction::triggered, this, [this] {
+        if (Allowed()) AskAndExportVideo();
     });
     connect(help_, &QAction::triggered, this, [this] {
         if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
@@ -210,6 +216,7 @@ QString Commands::AskFor(Ask ask, const QString& name) {
          QStringLiteral("csv"), true},
         {QStringLiteral("Uložit obrázek"), QStringLiteral("Obrázek PNG (*.png)"),
          QStringLiteral("png"), true},
+        {tr("Exportovat animaci"), tr("Video (*.mp4 *.gif)"), QFileInfo(name).suffix(), true},
     };
     const Kind& kind = kinds[static_cast<int>(ask)];
     QFileDialog dialog(&form_, kind.title, folder, kind.filter);
@@ -285,6 +292,32 @@ bool Commands::SavePictureOf(const LocalPath& path, CommandHost::Picture what) {
     return false;
 }
 
+void Commands::AskAndExportVideo() {
+    VideoExportDialog options(&form_, host_.CurrentTables());
+    if (RunDialog(form_, options) != QDialog::Accepted) return;
+    const media::VideoRequest request = options.Request();
+    const QString name = request.format == media::VideoFormat::Gif ? QStringLiteral("pohyb.gif")
+                                                                   : QStringLiteral("pohyb.mp4");
+    const QString path = AskFor(Ask::ExportVideo, name);
+    if (!path.isEmpty()) ExportVideo(path, request);
+}
+
+bool Commands::ExportVideo(const LocalPath& path, media::VideoRequest request) {
+    RememberFolder(path);
+    media::FrameSource source =
+        host_.VideoSource(request.content == media::FrameContent::Window, request.ratio);
+    if (request.size.isEmpty())
+        request.size = media::NaturalSize(source, request.content) * request.ratio;
+    QString error;
+    bool written = false;
+    {
+        const InputBlocker blocker(form_);
+        written = RunVideoExport(form_, std::move(source), request, path.text(), &error);
+    }
+    if (!written && !error.isEmpty()) Told(error);
+    return written;
+}
+
 QMenu* Commands::MenuFor(QWidget* over) {
     auto* menu = new QMenu(&form_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -302,6 +335,7 @@ QMenu* Commands::MenuFor(QWidget* over) {
     }
     menu->addSeparator();
     menu->addAction(export_);
+    menu->addAction(video_);
     menu->addSeparator();
 
     using Picture = CommandHost::Picture;

@@ -7,6 +7,7 @@
 // control of the window; equations from a file or an example take the road of "Přepočítej".
 
 #include "files/file_io.h"
+#include "media/video_export.h"
 #include "window/command_host.h"
 
 #include <QObject>
@@ -28,7 +29,7 @@ public:
 
     // Where the file dialogs would ask; tests answer instead of a user. An empty path is a
     // cancelled dialog.
-    enum class Ask { OpenEquations, SaveEquations, ExportData, SavePicture };
+    enum class Ask { OpenEquations, SaveEquations, ExportData, SavePicture, ExportVideo };
     using AskPath = std::function<QString(Ask, const QString& folder, const QString& name)>;
     void SetAskPath(AskPath ask) { askPath_ = std::move(ask); }
     // Messages are shown here; tests read them instead.
@@ -40,6 +41,8 @@ public:
     bool SaveEquations(const LocalPath& path);
     bool ExportData(const LocalPath& path);
     bool SavePicture(const LocalPath& path, QWidget& shown);
+    // The request's size is filled in from what it shows at its ratio, when left empty.
+    bool ExportVideo(const LocalPath& path, media::VideoRequest request);
 
     // The menu as it opens over a control (null: the window itself).
     QMenu* MenuFor(QWidget* over);
@@ -48,6 +51,7 @@ public:
     QAction* saveAction() const { return save_; }
     QAction* exportAction() const { return export_; }
     QAction* helpAction() const { return help_; }
+    QAction* exportVideoAction() const { return video_; }
 
     CommandHost& host() const { return host_; }
 
@@ -62,6 +66,7 @@ private:
     void RememberFolder(const LocalPath& path);
     void ShowMenu(QWidget* over, const QPoint& at);
     bool SavePictureOf(const LocalPath& path, CommandHost::Picture what);
+    void AskAndExportVideo();
 
     CommandHost& host_;
     QWidget& form_;
@@ -69,6 +74,7 @@ private:
     QAction* save_;
     QAction* export_;
     QAction* help_;
+    QAction* video_;
     AskPath askPath_;
     Tell tell_;
 };

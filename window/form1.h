@@ -69,6 +69,8 @@ public:
     Commands& commands() { return *commands_; }
     const graphs::GraphChoices& graphChoices() const { return graphs_; }
 
+    media::FrameSource VideoSource(bool withWindow, qreal ratio) override;
+
     // Opens an equations file as "Otevřít rovnice…" does: from the command line, say.
     bool OpenEquations(const LocalPath& path);
 
@@ -131,6 +133,8 @@ private:
     QImage PictureOf(Picture what) override;
     // The part of the window that shows graph g (0 or 1) with its range and title labels.
     QRect GraphArea(int g) const;
+    // The window drawn at ratio with the texts that follow the sample left out.
+    media::WindowBackdrop Backdrop(qreal ratio);
 
     // Handlers; index is the number in the control's name.
     void Text_LostFocus(int16_t index);
