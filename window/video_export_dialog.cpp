@@ -138,9 +138,8 @@ bool RunVideoExport(QWidget& parent, media::FrameSource source, const media::Vid
     }
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     bool written = false;
-    QThread* worker = QThread::create([job, cancel, path, &written] {
-        written = job->Run(path, cancel.get());
-    });
+    QThread* worker =
+        QThread::create([job, cancel, path, &written] { written = job->Run(path, cancel.get()); });
 
     QProgressDialog progress(QCoreApplication::translate("VideoExport", "Ukládá se video…"),
                              QCoreApplication::translate("VideoExport", "Zrušit"), 0,
