@@ -71,6 +71,52 @@ const QStringList WhatNames = {QStringLiteral("view"), QStringLiteral("graph1"),
 
 constexpr int MaxSide = 8000;
 
+const QStringList VideoWhatNames = {QStringLiteral("view"), QStringLiteral("graphs"),
+                                    QStringLiteral("window")};
+
+// The video's own choices: its parts, sizes within what the encoders take, and a speed that
+// gives at least one frame a second up to a hundred times real time.
+CommandLine& ReadVideo(const QCommandLineParser& parser, const QCommandLineOption& video,
+                       const QCommandLineOption& what, const QCommandLineOption& size,
+                       const QCommandLineOption& speed, CommandLine& line) {
+    line.mode = CommandLine::Mode::Video;
+    if (parser.value(video).isEmpty()) {
+        line.error = Tr("u volby --video chybí název souboru");
+        return line;
+    }
+    line.output = PathOf(parser.value(video));
+    if (parser.isSet(what)) {
+        line.what = parser.value(what);
+        if (!VideoWhatNames.contains(line.what)) {
+            line.error = Tr("--what je view, graphs nebo window, ne „%1“").arg(line.what);
+            return line;
+        }
+    }
+    if (parser.isSet(size)) {
+        static const QRegularExpression shape(QStringLiteral("^(\\d{1,5})[x×X](\\d{1,5})$"));
+        const QRegularExpressionMatch match = shape.match(parser.value(size));
+        const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
+        const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
+        if (w < 16 || h < 16 || w > 8192 || h > 8192) {
+            line.error = Tr("--size je ŠÍŘKAxVÝŠKA v pixelech, 16 až 8192, ne „%1“")
+                             .arg(parser.value(size));
+            return line;
+        }
+        line.size = QSize(w, h);
+    }
+    if (parser.isSet(speed)) {
+        bool ok = false;
+        const double s = parser.value(speed).toDouble(&ok);
+        if (!ok || !(s > 0.0) || s > 100.0) {
+            line.error = Tr("--speed je kladné číslo do 100 (1 je skutečná rychlost), ne „%1“")
+                             .arg(parser.value(speed));
+            return line;
+        }
+        line.speed = s;
+    }
+    return line;
+}
+
 } // namespace
 
 bool AsksWithoutWindow(const QByteArrayList& arguments) {
@@ -86,6 +132,8 @@ QString Usage() {
               "         pohybovnik --csv VÝSTUP.csv [--] [ROVNICE.pohyb]\n"
               "         pohybovnik --picture VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--what ČÁST]\n"
               "                    [--size ŠxV] [--time T] [--] [ROVNICE.pohyb]\n"
+              "         pohybovnik --video VÝSTUP.mp4|VÝSTUP.gif [--what view|graphs|window]\n"
+              "                    [--size ŠxV] [--speed S] [--] [ROVNICE.pohyb]\n"
               "         pohybovnik --help | -h | --version\n"
               "\n"
               "Bez voleb otevře okno, se souborem ROVNICE.pohyb s jeho rovnicemi.\n"
@@ -98,6 +146,10 @@ QString Usage() {
               "  --size ŠxV         šířka a výška obrázku v pixelech, nejvýš 8000x8000;\n"
               "                     bez ní velikost jako v okně\n"
               "  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí 0)\n"
+              "  --video VÝSTUP     uloží celý pohyb jako video bez okna, formát podle\n"
+              "                     přípony: .mp4 (H.264) nebo .gif; --what je view,\n"
+              "                     graphs (pohled a oba grafy) nebo window\n"
+              "  --speed S          rychlost videa, 1 je skutečný čas (výchozí), nejvýš 100\n"
               "  --help, -h         vypíše tento návod\n"
               "  --version          vypíše název a verzi programu\n"
               "  --                 za ním jsou jen názvy souborů\n");
@@ -123,7 +175,9 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
     const QCommandLineOption what(QStringLiteral("what"), QString(), QStringLiteral("WHAT"));
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
     const QCommandLineOption time(QStringLiteral("time"), QString(), QStringLiteral("T"));
-    parser.addOptions({help, version, csv, picture, what, size, time});
+    const QCommandLineOption video(QStringLiteral("video"), QString(), QStringLiteral("OUT"));
+    const QCommandLineOption speed(QStringLiteral("speed"), QString(), QStringLiteral("S"));
+    parser.addOptions({help, version, csv, picture, what, size, time, video, speed});
 
     QStringList texts{QStringLiteral("pohybovnik")};
     for (const QByteArray& argument : arguments)
@@ -142,9 +196,10 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
                              .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
                                   name));
         }
-        for (const QString& option : {QStringLiteral("--csv"), QStringLiteral("--picture"),
-                                      QStringLiteral("--what"), QStringLiteral("--size"),
-                                      QStringLiteral("--time")})
+        for (const QString& option :
+             {QStringLiteral("--csv"), QStringLiteral("--picture"), QStringLiteral("--what"),
+              QStringLiteral("--size"), QStringLiteral("--time"), QStringLiteral("--video"),
+              QStringLiteral("--speed")})
             if (parser.errorText().contains(option))
                 return wrong(Tr("u volby %1 chybí hodnota; návod vypíše pohybovnik --help")
                                  .arg(option));
@@ -158,7 +213,7 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         line.mode = CommandLine::Mode::Version;
         return line;
     }
-    for (const QCommandLineOption* option : {&csv, &picture, &what, &size, &time})
+    for (const QCommandLineOption* option : {&csv, &picture, &what, &size, &time, &video, &speed})
         if (parser.values(*option).size() > 1)
             return wrong(Tr("volba --%1 je zadána víckrát").arg(option->names().constFirst()));
 
@@ -167,6 +222,7 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         const QString hint =
             parser.isSet(csv)       ? Tr("použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]")
             : parser.isSet(picture) ? Tr("použití: pohybovnik --picture VÝSTUP [ROVNICE.pohyb]")
+            : parser.isSet(video)   ? Tr("použití: pohybovnik --video VÝSTUP [ROVNICE.pohyb]")
                                     : Tr("návod vypíše pohybovnik --help");
         return wrong(Tr("zadejte nejvýš jeden soubor rovnic, ne %1; %2").arg(files.size()).arg(hint));
     }
@@ -175,11 +231,15 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         line.equations = PathOf(files.constFirst());
     }
 
-    const bool pictureOnly = parser.isSet(what) || parser.isSet(size) || parser.isSet(time);
-    if (parser.isSet(csv) && parser.isSet(picture))
-        return wrong(Tr("volby --csv a --picture nelze zadat spolu"));
+    const int modes = int(parser.isSet(csv)) + int(parser.isSet(picture)) + int(parser.isSet(video));
+    if (modes > 1) return wrong(Tr("volby --csv, --picture a --video nelze zadat spolu"));
+    if (parser.isSet(speed) && !parser.isSet(video))
+        return wrong(Tr("volba --speed patří k --video"));
+    if (parser.isSet(time) && !parser.isSet(picture))
+        return wrong(Tr("volba --time patří k --picture"));
+    const bool drawing = parser.isSet(what) || parser.isSet(size);
     if (parser.isSet(csv)) {
-        if (pictureOnly) return wrong(Tr("volby --what, --size a --time patří k --picture"));
+        if (drawing) return wrong(Tr("volby --what a --size patří k --picture a --video"));
         if (parser.value(csv).isEmpty())
             return wrong(Tr("použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb], VÝSTUP „-“ "
                             "je standardní výstup"));
@@ -187,8 +247,9 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         line.output = PathOf(parser.value(csv));
         return line;
     }
+    if (parser.isSet(video)) return ReadVideo(parser, video, what, size, speed, line);
     if (!parser.isSet(picture)) {
-        if (pictureOnly) return wrong(Tr("volby --what, --size a --time patří k --picture"));
+        if (drawing) return wrong(Tr("volby --what a --size patří k --picture a --video"));
         return line;
     }
 

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/csv_command.h"
 #include "app/picture_command.h"
+#include "app/video_command.h"
 #include "window/form1.h"
 #include "window/language.h"
 #include "window/main_window.h"
@@ -53,11 +54,12 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
 // locale's language, so the line is read again once that is installed.
 int RunWithoutWindow(int argc, char** argv) {
     const QByteArrayList arguments = Arguments(1, argc, argv);
-    const bool picture = ParseCommandLine(arguments).mode == CommandLine::Mode::Picture;
+    const CommandLine::Mode mode = ParseCommandLine(arguments).mode;
+    // Pictures and videos are drawn from a window that is never shown: no display is needed.
+    const bool picture = mode == CommandLine::Mode::Picture || mode == CommandLine::Mode::Video;
     int qtArgc = 1;
     std::unique_ptr<QCoreApplication> app;
     if (picture) {
-        // The window is drawn, never shown: no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(QuietQt);
@@ -79,6 +81,8 @@ int RunWithoutWindow(int argc, char** argv) {
         return RunCsvCommand(line.output, line.equations);
     case CommandLine::Mode::Picture:
         return RunPictureCommand(line);
+    case CommandLine::Mode::Video:
+        return RunVideoCommand(line);
     case CommandLine::Mode::Window:
         break;
     }

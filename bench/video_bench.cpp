@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Exporting the whole motion as a video: 401 frames of the spatial view at 813 × 546 with
-// every display option on, drawn on a picture box as playback draws them and encoded to MP4
-// and to GIF; and the drawing alone, the part of that time which is not the encoder's.
+// every display option on, encoded to MP4 and to GIF. Drawn on a picture box as playback
+// draws them, and as the export draws them: each frame afresh through the painter surface,
+// without a window. And the drawing alone, the part of that time which is not the encoder's.
 // Run under `taskset -c 0,1` for a two-core machine.
 
 #include "spatial_view.h"
 
+#include "media/video_export.h"
 #include "media/video_writer.h"
 
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -70,5 +73,59 @@ void BM_ExportGif(benchmark::State& state) {
     Export(state, media::VideoFormat::Gif, "export.gif");
 }
 BENCHMARK(BM_ExportGif)->Unit(benchmark::kMillisecond);
+
+// What the export copies from the window, with every display option on.
+media::FrameSource ExportSource() {
+    SpatialView window({293, 509});
+    media::FrameSource source;
+    source.tables = std::move(window.tables);
+    source.view = window.view;
+    source.flags = window.flags;
+    source.marks = window.marks;
+    graphs::SetStartChoices(source.graphs);
+    source.font = window.box.font();
+    return source;
+}
+
+media::VideoRequest ViewRequest(media::VideoFormat format) {
+    media::VideoRequest r;
+    r.format = format;
+    r.size = {813, 546};
+    return r;
+}
+
+void BM_RenderFramesOnly(benchmark::State& state) {
+    media::FrameRenderer renderer(ExportSource(), media::FrameContent::View, {813, 546});
+    for ([[maybe_unused]] auto _ : state)
+        for (int16_t sample = 0; sample <= model::SampleMax; ++sample)
+            benchmark::DoNotOptimize(renderer.Render(sample).constBits());
+    state.counters["frames"] = model::SampleCount;
+}
+BENCHMARK(BM_RenderFramesOnly)->Unit(benchmark::kMillisecond);
+
+void ExportVideo(benchmark::State& state, media::VideoFormat format, const char* name) {
+    const media::FrameSource source = ExportSource();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    for ([[maybe_unused]] auto _ : state) {
+        media::VideoExport video(source, ViewRequest(format));
+        if (!video.Run(path)) {
+            state.SkipWithError(video.ErrorMessage().toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["frames"] = model::SampleCount;
+    state.counters["MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
+}
+
+void BM_VideoExportMp4(benchmark::State& state) {
+    ExportVideo(state, media::VideoFormat::Mp4, "export.mp4");
+}
+BENCHMARK(BM_VideoExportMp4)->Unit(benchmark::kMillisecond);
+
+void BM_VideoExportGif(benchmark::State& state) {
+    ExportVideo(state, media::VideoFormat::Gif, "export.gif");
+}
+BENCHMARK(BM_VideoExportGif)->Unit(benchmark::kMillisecond);
 
 } // namespace

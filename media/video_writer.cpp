@@ -27,7 +27,7 @@ namespace media {
 
 namespace {
 
-constexpr int MaxFramesPerSecond = 60;
+constexpr int MaxMp4FramesPerSecond = 60;
 // Viewers show a GIF frame of one hundredth of a second for a tenth.
 constexpr int MaxGifFramesPerSecond = 50;
 constexpr int MaxSide = 8192;
@@ -131,6 +131,10 @@ void Pad(const QImage& picture, QImage& padded) {
 }
 
 } // namespace
+
+int MaxFramesPerSecond(VideoFormat format) {
+    return format == VideoFormat::Gif ? MaxGifFramesPerSecond : MaxMp4FramesPerSecond;
+}
 
 QSize EncodedSize(const VideoSettings& settings) {
     const QSize size = settings.frameSize;
@@ -381,8 +385,7 @@ bool VideoWriter::Open(const QString& path, const VideoSettings& settings,
                         .arg(size.height())
                         .arg(MaxSide));
     }
-    const int maxRate =
-        settings.format == VideoFormat::Gif ? MaxGifFramesPerSecond : MaxFramesPerSecond;
+    const int maxRate = MaxFramesPerSecond(settings.format);
     if (settings.framesPerSecond < 1 || settings.framesPerSecond > maxRate) {
         return Fail(QStringLiteral("počet snímků za sekundu %1 není mezi 1 a %2")
                         .arg(settings.framesPerSecond)

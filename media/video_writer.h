@@ -47,6 +47,9 @@ struct VideoSettings {
 // The picture size stored in the file: the frame size, for MP4 with odd sides made even.
 QSize EncodedSize(const VideoSettings& settings);
 
+// The highest rate a video of that format is written at.
+int MaxFramesPerSecond(VideoFormat format);
+
 class VideoWriter {
 public:
     VideoWriter();

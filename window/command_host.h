@@ -6,6 +6,7 @@
 // know nothing else of it, so that they can be built and tested on their own terms and the
 // window stays free to change its controls.
 
+#include "media/frame_renderer.h"
 #include "model/equations.h"
 #include "model/motion.h"
 #include "window/playback.h"
@@ -73,4 +74,7 @@ public:
     // The whole window drawn afresh over (0, 0)–area, centred: its controls as they are, the
     // view and the graphs through the painter as shapes and text.
     virtual void DrawWindowPicture(QPainter& painter, QSize area) = 0;
+    // A copy of all that a video's frames are drawn from; with the window's picture at ratio
+    // device pixels per pixel when withWindow.
+    virtual media::FrameSource VideoSource(bool withWindow, qreal ratio) = 0;
 };

@@ -12,6 +12,7 @@
 #include "window/help.h"
 #include "window/picture_dialog.h"
 #include "window/print_preview.h"
+#include "window/video_export_dialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -42,6 +43,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -156,7 +158,8 @@ Commands::Commands(CommandHost& host)
     , about_(MakeAction(form_, tr("O programu"), QKeySequence()))
     , contextMenu_(MakeAction(form_, tr("Místní nabídka"), QKeySequence(Qt::SHIFT | Qt::Key_F10)))
     , picture_(MakeAction(form_, tr("Uložit obrázek…"), QKeySequence()))
-    , print_(MakeAction(form_, tr("Tisk…"), QKeySequence::Print)) {
+    , print_(MakeAction(form_, tr("Tisk…"), QKeySequence::Print))
+    , video_(MakeAction(form_, tr("Exportovat animaci…"), QKeySequence())) {
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     contextMenu_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -238,6 +241,9 @@ Commands::Commands(CommandHost& host)
         const QString path = AskFor(Ask::ExportData, QStringLiteral("pohyb.csv"));
         if (!path.isEmpty()) ExportData(path);
     });
+    connect(video_, &QAction::triggered, this, [this] {
+        if (Allowed()) AskAndExportVideo();
+    });
     connect(help_, &QAction::triggered, this, [this] {
         if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
     });
@@ -299,6 +305,7 @@ QString Commands::AskFor(Ask ask, const QString& name) {
          QStringLiteral("csv"), true},
         {QStringLiteral("Uložit obrázek"), QStringLiteral("Obrázek PNG (*.png)"),
          QStringLiteral("png"), true},
+        {tr("Exportovat animaci"), tr("Video (*.mp4 *.gif)"), QFileInfo(name).suffix(), true},
     };
     Kind kind = kinds[static_cast<int>(ask)];
     if (ask == Ask::SavePicture) {
@@ -417,6 +424,32 @@ void Commands::Print() {
     RunDialog(form_, *dialog);
 }
 
+void Commands::AskAndExportVideo() {
+    VideoExportDialog options(&form_, host_.CurrentTables());
+    if (RunDialog(form_, options) != QDialog::Accepted) return;
+    const media::VideoRequest request = options.Request();
+    const QString name = request.format == media::VideoFormat::Gif ? QStringLiteral("pohyb.gif")
+                                                                   : QStringLiteral("pohyb.mp4");
+    const QString path = AskFor(Ask::ExportVideo, name);
+    if (!path.isEmpty()) ExportVideo(path, request);
+}
+
+bool Commands::ExportVideo(const LocalPath& path, media::VideoRequest request) {
+    RememberFolder(path);
+    media::FrameSource source =
+        host_.VideoSource(request.content == media::FrameContent::Window, request.ratio);
+    if (request.size.isEmpty())
+        request.size = media::NaturalSize(source, request.content) * request.ratio;
+    QString error;
+    bool written = false;
+    {
+        const InputBlocker blocker(form_);
+        written = RunVideoExport(form_, std::move(source), request, path.text(), &error);
+    }
+    if (!written && !error.isEmpty()) Told(error);
+    return written;
+}
+
 QMenu* Commands::MenuFor(QWidget* over) {
     auto* menu = new QMenu(&form_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -425,6 +458,7 @@ QMenu* Commands::MenuFor(QWidget* over) {
     AddExamples(*menu->addMenu(QStringLiteral("Příklady")));
     menu->addSeparator();
     menu->addAction(export_);
+    menu->addAction(video_);
     menu->addSeparator();
 
     using Picture = CommandHost::Picture;

@@ -7,6 +7,7 @@
 // control of the window; equations from a file or an example take the road of "Přepočítej".
 
 #include "files/file_io.h"
+#include "media/video_export.h"
 #include "window/command_host.h"
 #include "window/picture_export.h"
 
@@ -33,7 +34,7 @@ public:
 
     // Where the file dialogs would ask; tests answer instead of a user. An empty path is a
     // cancelled dialog.
-    enum class Ask { OpenEquations, SaveEquations, ExportData, SavePicture };
+    enum class Ask { OpenEquations, SaveEquations, ExportData, SavePicture, ExportVideo };
     using AskPath = std::function<QString(Ask, const QString& folder, const QString& name)>;
     void SetAskPath(AskPath ask) { askPath_ = std::move(ask); }
     // Where the picture dialog would ask which picture and how; tests answer instead of a
@@ -53,6 +54,8 @@ public:
     bool SavePicture(const LocalPath& path, const PictureChoice& choice);
     // The PNG that "Kopírovat obrázek" puts on the clipboard, drawn afresh.
     QImage PictureImage(CommandHost::Picture what);
+    // The request's size is filled in from what it shows at its ratio, when left empty.
+    bool ExportVideo(const LocalPath& path, media::VideoRequest request);
 
     // The menu as it opens over a control (null: the window itself).
     QMenu* MenuFor(QWidget* over);
@@ -92,6 +95,7 @@ public:
     bool OpenLastRun();
     QAction* pictureAction() const { return picture_; }
     QAction* printAction() const { return print_; }
+    QAction* exportVideoAction() const { return video_; }
 
     CommandHost& host() const { return host_; }
 
@@ -108,6 +112,7 @@ private:
     // The picture dialog with what proposed, then the file dialog, then the save.
     void AskAndSavePicture(CommandHost::Picture what);
     void Print();
+    void AskAndExportVideo();
 
     CommandHost& host_;
     QWidget& form_;
@@ -137,6 +142,7 @@ private:
     QAction* picture_;
     QAction* print_;
     PictureChoice lastChoice_; // the dialog offers what was chosen last
+    QAction* video_;
     AskPath askPath_;
     AskPicture askPicture_;
     Tell tell_;

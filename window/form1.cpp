@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QLocale>
+#include <QVariant>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
@@ -37,6 +38,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -714,6 +717,7 @@ pictures::Scene Form1::PictureScene() {
                 place.labels.push_back(
                     {label.geometry(), label.text(), label.font(), label.alignment()});
             }
+
     }
     return scene;
 }
@@ -742,6 +746,50 @@ void Form1::DrawWindowPicture(QPainter& painter, QSize area) {
         painter.restore();
     }
     painter.restore();
+}
+
+media::FrameSource Form1::VideoSource(bool withWindow, qreal ratio) {
+    media::FrameSource source;
+    source.tables = std::make_shared<const model::MotionTables>(*tables_);
+    source.view = view_;
+    source.flags = flags_;
+    source.marks = marks_;
+    source.graphs = graphs_;
+    source.viewSize = ui_->Picture1->size();
+    source.font = ui_->Picture1->font();
+    if (withWindow) source.window = Backdrop(ratio);
+    return source;
+}
+
+media::WindowBackdrop Form1::Backdrop(qreal ratio) {
+    media::WindowBackdrop backdrop;
+    const auto place = [this](const QWidget& w, QRect inside) {
+        return QRect(w.mapTo(this, inside.topLeft()), inside.size());
+    };
+    std::vector<std::pair<QLabel*, QString>> cleared;
+    const auto follow = [&](QLabel* label, int quantity) {
+        const QVariant designed = label->property("designedAlignment");
+        const Qt::Alignment alignment =
+            designed.isValid() ? Qt::Alignment(designed.toInt()) : label->alignment();
+        backdrop.texts.push_back(
+            {place(*label, label->contentsRect()), label->font(), alignment, quantity});
+        cleared.emplace_back(label, label->text());
+        label->clear();
+    };
+    for (const ValueRow& row : ValueRows())
+        follow(ui_.get()->*row.value, row.quantity);
+    follow(ui_->Label48, media::SampleText::Time);
+    backdrop.textBackground = palette().color(QPalette::Window);
+    backdrop.view = place(*ui_->Picture1, ui_->Picture1->rect());
+    backdrop.graph[0] = place(*ui_->Picture2, ui_->Picture2->rect());
+    backdrop.graph[1] = place(*ui_->Picture3, ui_->Picture3->rect());
+    backdrop.picture = QImage(size() * ratio, QImage::Format_RGB32);
+    backdrop.picture.setDevicePixelRatio(ratio);
+    backdrop.picture.fill(backdrop.textBackground);
+    render(&backdrop.picture);
+    for (auto& [label, text] : cleared)
+        label->setText(text);
+    return backdrop;
 }
 
 void Form1::ClearPresetMarks() {

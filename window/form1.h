@@ -75,6 +75,8 @@ public:
     Commands& commands() { return *commands_; }
     const graphs::GraphChoices& graphChoices() const { return graphs_; }
 
+    media::FrameSource VideoSource(bool withWindow, qreal ratio) override;
+
     // Opens an equations file as "Otevřít rovnice…" does: from the command line, say.
     bool OpenEquations(const LocalPath& path);
     // Moves the time cursor to a sample as the scroll bar does.
@@ -182,6 +184,8 @@ private:
     void ShowAgain(const EditorShown& shown, bool recompute);
     pictures::Scene PictureScene() override;
     void DrawWindowPicture(QPainter& painter, QSize area) override;
+    // The window drawn at ratio with the texts that follow the sample left out.
+    media::WindowBackdrop Backdrop(qreal ratio);
 
     // Handlers; index is the number in the control's name.
     void Text_LostFocus(int16_t index);

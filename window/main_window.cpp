@@ -52,6 +52,7 @@ void MainWindow::BuildMenus() {
     file->addAction(c.saveAction());
     file->addAction(c.saveAsAction());
     file->addAction(c.exportAction());
+    file->addAction(c.exportVideoAction());
     file->addSeparator();
     file->addAction(c.pictureAction());
     file->addAction(c.viewPictureAction());

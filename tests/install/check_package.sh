@@ -60,7 +60,10 @@ owner_of() {
 depends=" $(dpkg-deb -f "$deb" Depends | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
 libraries=$(ldd "$program")
 while read -r soname; do
-    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3 }' <<<"$libraries")
+    # ldd names the dynamic loader by its path alone, without "=>" (thread-local storage, as
+    # std::call_once uses, makes the program ask for it by name).
+    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3 }
+        $2 != "=>" && substr($1, length($1) - length(lib)) == "/" lib { print $1 }' <<<"$libraries")
     if [ -z "$path" ] || [ "$path" = "not" ]; then
         fail "$soname, which the program needs, is not on this system"
         continue

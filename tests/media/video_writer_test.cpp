@@ -3,6 +3,8 @@
 
 #include "media/video_writer.h"
 
+#include "video_probe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,37 +55,6 @@ QImage Frame(QSize size, int index) {
     p.setPen(QPen(Qt::black, 1.5));
     p.drawLine(QPointF(14, 34), QPointF(size.width() - 10.0, size.height() - 8.0));
     return image;
-}
-
-QString Tool(const char* name) {
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// ffprobe's "flat" lines, key=value, quotes dropped.
-std::map<QString, QString> Probe(const QString& path) {
-    const QString entries = QStringLiteral(
-        "stream=codec_name,pix_fmt,width,height,avg_frame_rate,nb_read_frames:format=duration");
-    const QString out =
-        RunTool(Tool("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                                  "-show_entries", entries, "-of", "flat", path});
-    std::map<QString, QString> values;
-    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        QString key = line.left(eq).section(QLatin1Char('.'), -1);
-        values[key] = line.mid(eq + 1).remove(QLatin1Char('"'));
-    }
-    return values;
 }
 
 // Frame n of a video as ffmpeg decodes it.

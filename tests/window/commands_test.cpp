@@ -43,6 +43,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcessEnvironment>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -225,6 +226,7 @@ const QString OpenCaption = QStringLiteral("Otevřít rovnice…");
 const QString SaveCaption = QStringLiteral("Uložit rovnice…");
 const QString ExamplesCaption = QStringLiteral("Příklady");
 const QString ExportCaption = QStringLiteral("Exportovat data (CSV)…");
+const QString VideoCaption = QStringLiteral("Exportovat animaci…");
 const QString ViewPictureCaption = QStringLiteral("Uložit obrázek pohledu…");
 const QString GraphPictureCaption = QStringLiteral("Uložit obrázek grafu…");
 const QString WindowPictureCaption = QStringLiteral("Uložit obrázek okna…");
@@ -547,8 +549,8 @@ TEST_P(MenuOver, RightClickOpensTheMenuWithItsShortcuts) {
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no menu";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QStringList expected{OpenCaption, SaveCaption, ExamplesCaption, ExportCaption,
-                         ViewPictureCaption};
+    QStringList expected{OpenCaption,   SaveCaption,  ExamplesCaption,
+                         ExportCaption, VideoCaption, ViewPictureCaption};
     if (place.graph) expected << GraphPictureCaption;
     expected << WindowPictureCaption << CopyCaption << PrintCaption << HelpCaption;
     EXPECT_EQ(Captions(*menu), expected);
@@ -1589,5 +1591,91 @@ TEST_P(DuringADrag, NoCommandRunsUntilTheButtonIsReleased) {
 
 INSTANTIATE_TEST_SUITE_P(Form1, DuringADrag, testing::ValuesIn(Drags),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The export of a video from the window: a progress dialog counts the frames while the
+// worker draws them, its cancel leaves the folder as it was, and a failure is told.
+class ExportingAVideo : public WindowCommands {
+protected:
+    // While the export runs: the highest count the progress dialog showed, and a cancel once
+    // it shows cancelAt frames.
+    void WatchProgress(int cancelAt = -1) {
+        auto* timer = new QTimer(&form);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, &form, [this, cancelAt] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(w);
+                if (!progress || !progress->isVisible()) continue;
+                maxShown = std::max(maxShown, progress->value());
+                total = progress->maximum();
+                if (cancelAt >= 0 && progress->value() >= cancelAt) {
+                    auto* button = progress->findChild<QPushButton*>();
+                    ASSERT_NE(button, nullptr);
+                    button->click();
+                }
+            }
+        });
+        timer->start();
+    }
+    static media::VideoRequest Request(media::FrameContent content, double speed,
+                                       media::VideoFormat format = media::VideoFormat::Gif) {
+        media::VideoRequest r;
+        r.format = format;
+        r.content = content;
+        r.speed = speed;
+        return r;
+    }
+    void PlaceOlderFile(const QString& path) {
+        QFile older(path);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    int maxShown = 0;
+    int total = 0;
+};
+
+TEST_F(ExportingAVideo, WritesTheWindowWhileTheProgressCounts) {
+    const auto texts = [this] {
+        QStringList all;
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            all << label->text();
+        return all;
+    };
+    const QStringList before = texts();
+    WatchProgress();
+    const QString path = Path(QStringLiteral("okno.gif"));
+    ASSERT_TRUE(form.commands().ExportVideo(path, Request(media::FrameContent::Window, 5.0)));
+    EXPECT_EQ(texts(), before) << "the window's picture is taken without changing it";
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    EXPECT_EQ(total, 201) << "every second sample at 50 frames a second";
+    EXPECT_GT(maxShown, 0);
+    EXPECT_TRUE(Contents(path).startsWith("GIF89a"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"okno.gif"});
+}
+
+TEST_F(ExportingAVideo, CancelledLeavesTheOlderFileAsItWas) {
+    const QString path = Path(QStringLiteral("pohled.mp4"));
+    ASSERT_NO_FATAL_FAILURE(PlaceOlderFile(path));
+    WatchProgress(10);
+    EXPECT_FALSE(form.commands().ExportVideo(
+        path, Request(media::FrameContent::View, 1.0, media::VideoFormat::Mp4)));
+    EXPECT_TRUE(told.isEmpty()) << "a cancel is no failure to tell";
+    EXPECT_GE(maxShown, 10);
+    EXPECT_LT(maxShown, 401);
+    EXPECT_EQ(Contents(path), "older");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pohled.mp4"});
+}
+
+TEST_F(ExportingAVideo, AFolderThatIsNotThereIsTold) {
+    const QString path = Path(QStringLiteral("chybí/pohled.gif"));
+    EXPECT_FALSE(form.commands().ExportVideo(path, Request(media::FrameContent::View, 1.0)));
+    EXPECT_EQ(told, QStringList{QStringLiteral("Video „%1“ nelze uložit: složka „%2“ neexistuje.")
+                                    .arg(path, Path(QStringLiteral("chybí")))});
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
 
 } // namespace

@@ -130,7 +130,7 @@ const MenuCase MenuCases[] = {
     {"&Soubor",
      {"Otevřít rovnice…\tCtrl+O", "Nedávné soubory >", "Rovnice z minulého spuštění", "-",
       "Uložit rovnice…\tCtrl+S", "Uložit rovnice jako…\tCtrl+Shift+S",
-      "Exportovat data (CSV)…\tCtrl+E", "-", "Uložit obrázek…", "Uložit obrázek pohledu…",
+      "Exportovat data (CSV)…\tCtrl+E", "Exportovat animaci…", "-", "Uložit obrázek…", "Uložit obrázek pohledu…",
       "Uložit obrázek okna…", "Kopírovat obrázek okna", "-", "Tisk…\tCtrl+P", "-",
       "Konec\tCtrl+Q"}},
     {"Ú&pravy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z"}},
