@@ -8,6 +8,7 @@
 #include "files/file_io.h"
 #include "files/settings_file.h"
 #include "model/examples.h"
+#include "window/free_form_dialog.h"
 #include "window/help.h"
 
 #include <QAction>
@@ -135,7 +136,9 @@ Commands::Commands(CommandHost& host)
     , save_(MakeAction(form_, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
     , export_(MakeAction(form_, QStringLiteral("Exportovat data (CSV)…"),
                          QKeySequence(Qt::CTRL | Qt::Key_E)))
-    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1))) {
+    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1)))
+    , freeForm_(MakeAction(form_, tr("Vlastní rovnice…"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))) {
     connect(open_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
         const QString path = AskFor(Ask::OpenEquations, QString());
@@ -150,6 +153,9 @@ Commands::Commands(CommandHost& host)
         if (!Allowed()) return;
         const QString path = AskFor(Ask::ExportData, QStringLiteral("pohyb.csv"));
         if (!path.isEmpty()) ExportData(path);
+    });
+    connect(freeForm_, &QAction::triggered, this, [this] {
+        if (Allowed()) EditFreeForm();
     });
     connect(help_, &QAction::triggered, this, [this] {
         if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
@@ -266,6 +272,19 @@ bool Commands::ExportData(const LocalPath& path) {
     return false;
 }
 
+void Commands::EditFreeForm() {
+    host_.CommitTyping();
+    FreeFormDialog dialog(host_.CurrentEquations(), &form_);
+    dialog.PlaceBeside(form_);
+    connect(&dialog, &FreeFormDialog::Preview, this,
+            [this](const model::Equations& eq) { host_.PreviewEquations(eq); });
+    const bool accepted = RunDialog(form_, dialog) == QDialog::Accepted;
+    host_.EndPreview();
+    const std::optional<model::Equations> typed = dialog.Equations();
+    if (accepted && typed && !SameEquations(*typed, host_.CurrentEquations()))
+        host_.ReplaceEquations(*typed);
+}
+
 bool Commands::SavePicture(const LocalPath& path, QWidget& shown) {
     return SavePictureOf(path, host_.PictureShownBy(&shown));
 }
@@ -290,6 +309,7 @@ QMenu* Commands::MenuFor(QWidget* over) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(open_);
     menu->addAction(save_);
+    menu->addAction(freeForm_);
     QMenu* examples = menu->addMenu(QStringLiteral("Příklady"));
     for (const model::Example& example : model::Examples()) {
         const QString name =

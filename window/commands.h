@@ -40,6 +40,9 @@ public:
     bool SaveEquations(const LocalPath& path);
     bool ExportData(const LocalPath& path);
     bool SavePicture(const LocalPath& path, QWidget& shown);
+    // "Vlastní rovnice…": the window follows the dialog while it is open; OK replaces the
+    // equations when they changed, Cancel leaves everything as it was.
+    void EditFreeForm();
 
     // The menu as it opens over a control (null: the window itself).
     QMenu* MenuFor(QWidget* over);
@@ -48,6 +51,7 @@ public:
     QAction* saveAction() const { return save_; }
     QAction* exportAction() const { return export_; }
     QAction* helpAction() const { return help_; }
+    QAction* freeFormAction() const { return freeForm_; }
 
     CommandHost& host() const { return host_; }
 
@@ -69,6 +73,7 @@ private:
     QAction* save_;
     QAction* export_;
     QAction* help_;
+    QAction* freeForm_;
     AskPath askPath_;
     Tell tell_;
 };

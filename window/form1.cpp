@@ -155,6 +155,7 @@ Form1::Form1(QWidget* parent)
     clock_ = ownClock_.get();
     Wire();
     ApplyHelp(*ui_);
+    expression_ = MakeExpressionLabel(*ui_);
     // The spatial view keeps its right-drag zoom; the text boxes keep their own edit menu.
     ui_->Picture1->setContextMenuPolicy(Qt::PreventContextMenu);
     commands_ = new Commands(*this);
@@ -318,12 +319,14 @@ void Form1::ComputeMotion() {
     BuildGraphData();
     DrawGraphs();
     playback_.CurSample = 0;
+    ShowTime(); // the span may have changed
     RefreshPanel();
     DrawScene();
 }
 
 void Form1::RefreshPanel() {
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, FocusedBox());
+    ShowFreeForm(*ui_, *expression_, equations_, editor_.CurCoord);
     ShowValues(*ui_, *tables_, playback_.CurSample);
     ShowGraphSelection();
 }
@@ -487,11 +490,43 @@ QRect Form1::GraphArea(int g) const {
 }
 
 void Form1::ReplaceEquations(const model::Equations& eq) {
+    ShowEquations(eq);
+}
+
+void Form1::ShowEquations(const model::Equations& eq) {
     equations_ = eq;
     // The whole set is replaced, so even the box the user is in shows its new value.
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
     RefreshPanel();
     Recompute(playback_, *this);
+}
+
+void Form1::PreviewEquations(const model::Equations& eq) {
+    if (!beforePreview_) {
+        auto tables = model::AllocateMotionTables();
+        *tables = *tables_;
+        beforePreview_ = std::make_unique<BeforePreview>(
+            BeforePreview{equations_, std::move(tables), playback_, StopCaption()});
+    }
+    ShowEquations(eq);
+}
+
+// The tables are copied back rather than computed again: arcs where there is no curvature
+// are kept from earlier runs, and those would differ.
+void Form1::EndPreview() {
+    if (!beforePreview_) return;
+    const std::unique_ptr<BeforePreview> before = std::move(beforePreview_);
+    equations_ = before->equations;
+    *tables_ = *before->tables;
+    ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
+    BuildGraphData();
+    SetScrollValue(before->playback.CurSample);
+    playback_ = before->playback;
+    SetStopCaption(before->stopCaption);
+    ShowTime();
+    RefreshPanel();
+    DrawScene();
+    DrawGraphs();
 }
 
 bool Form1::OpenEquations(const LocalPath& path) {

@@ -217,6 +217,7 @@ void DeleteClosed() {
 
 const QString OpenCaption = QStringLiteral("Otevřít rovnice…");
 const QString SaveCaption = QStringLiteral("Uložit rovnice…");
+const QString FreeFormCaption = QStringLiteral("Vlastní rovnice…");
 const QString ExamplesCaption = QStringLiteral("Příklady");
 const QString ExportCaption = QStringLiteral("Exportovat data (CSV)…");
 const QString ViewPictureCaption = QStringLiteral("Uložit obrázek pohledu…");
@@ -519,8 +520,8 @@ TEST_P(MenuOver, RightClickOpensTheMenuWithItsShortcuts) {
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no menu";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QStringList expected{OpenCaption, SaveCaption, ExamplesCaption, ExportCaption,
-                         ViewPictureCaption};
+    QStringList expected{OpenCaption,     SaveCaption,   FreeFormCaption,
+                         ExamplesCaption, ExportCaption, ViewPictureCaption};
     if (place.graph) expected << GraphPictureCaption;
     expected << WindowPictureCaption << CopyCaption << HelpCaption;
     EXPECT_EQ(Captions(*menu), expected);
@@ -529,6 +530,7 @@ TEST_P(MenuOver, RightClickOpensTheMenuWithItsShortcuts) {
         {OpenCaption, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {SaveCaption, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {ExportCaption, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {FreeFormCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
         {HelpCaption, QKeySequence(Qt::Key_F1)},
     };
     for (const QAction* action : menu->actions()) {
@@ -695,7 +697,7 @@ const BadFile BadFiles[] = {
     {"LaterVersion",
      [](const QString& path) {
          QJsonObject json = Valid();
-         json[QStringLiteral("version")] = 2;
+         json[QStringLiteral("version")] = 3;
          Write(path, Bytes(json));
      }},
     {"CoefficientOutOfRange",
