@@ -360,13 +360,19 @@ TEST_F(FreeFormInWindow, TheTimeLabelFollowsTheSpan) {
 
 TEST_F(FreeFormInWindow, TheShortcutOpensTheDialog) {
     bool opened = false;
-    QTimer::singleShot(0, &form, [&] {
-        if (auto* dialog = form.findChild<FreeFormDialog*>()) {
-            opened = dialog->isVisible();
-            dialog->reject();
-        }
+    // Looked for until it shows: the key's events may run the timer before the shortcut.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+        auto* dialog = form.findChild<FreeFormDialog*>();
+        if (!dialog || !dialog->isVisible()) return;
+        opened = true;
+        poll.stop();
+        dialog->reject();
     });
+    poll.start();
     QTest::keyClick(form.windowHandle(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    poll.stop();
     EXPECT_TRUE(opened);
 }
 
