@@ -3,6 +3,8 @@
 
 #include "files/equation_file.h"
 
+#include "model/expression.h"
+
 #include <QByteArrayView>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -23,7 +25,10 @@
 namespace {
 
 constexpr char FormatName[] = "pohybovnik-equations";
+// Version 1 holds templates only; version 2 adds expressions and the time span, and is
+// written only when one of them is in use, so that older readers keep reading the rest.
 constexpr double FormatVersion = 1;
+constexpr double FreeFormVersion = 2;
 constexpr double CoefLimit = 100;
 constexpr const char* CoordNames[model::CoordCount] = {"x", "y", "z"};
 // Czech names of the factors, in the order of the switches.
@@ -280,12 +285,33 @@ QString FieldFault(const QJsonObject& obj, std::initializer_list<const char*> fi
     return {};
 }
 
-// Empty when coordinate j is valid; its values then stand in eq.
-QString ReadCoord(const QJsonValue& value, int j, model::Equations& eq) {
+// Empty when the expression of coordinate j is valid; it then stands in eq.
+QString ReadExpression(const QJsonObject& obj, int j, model::Equations& eq) {
+    const QString coord = QLatin1String(CoordNames[j]);
+    const QJsonValue text = obj.value(QLatin1String("expression"));
+    if (!text.isString())
+        return QStringLiteral("pole „expression“ souřadnice %1 není text").arg(coord);
+    const std::string utf8 = text.toString().toStdString();
+    const model::Expression expression(utf8);
+    if (!expression.Valid()) {
+        return QStringLiteral("rovnice souřadnice %1: %2")
+            .arg(coord, QString::fromStdString(expression.Error().message));
+    }
+    eq.ExprText[j] = utf8;
+    return {};
+}
+
+// Empty when coordinate j is valid; its values then stand in eq. Version 2 allows an
+// expression in place of the template.
+QString ReadCoord(const QJsonValue& value, int j, bool freeForm, model::Equations& eq) {
     const QString coord = QLatin1String(CoordNames[j]);
     if (!value.isObject()) return QStringLiteral("pole „%1“ není objekt").arg(coord);
     const QJsonObject obj = value.toObject();
     const QString where = QStringLiteral(" u souřadnice %1").arg(coord);
+    if (freeForm && obj.contains(QLatin1String("expression"))) {
+        if (QString fault = FieldFault(obj, {"expression"}, where); !fault.isEmpty()) return fault;
+        return ReadExpression(obj, j, eq);
+    }
     if (QString fault = FieldFault(obj, {"coefficients", "factors"}, where); !fault.isEmpty()) {
         return fault;
     }
@@ -333,6 +359,24 @@ QString ReadCoord(const QJsonValue& value, int j, model::Equations& eq) {
     return {};
 }
 
+QString SpanFault() {
+    return QStringLiteral("časový úsek „span“ musí splňovat −1000 ≤ t₀ < t₁ ≤ 1000");
+}
+
+// Empty when value is a valid span [t0, t1]; it then stands in eq.
+QString ReadSpan(const QJsonValue& value, model::Equations& eq) {
+    const QJsonArray span = value.toArray();
+    if (!value.isArray() || span.size() != 2 || !span.at(0).isDouble() || !span.at(1).isDouble())
+        return QStringLiteral("pole „span“ není seznam dvou čísel");
+    // Bounds on the numbers as written, as for the coefficients; then on the singles kept.
+    const double t0 = span.at(0).toDouble();
+    const double t1 = span.at(1).toDouble();
+    if (!(t0 >= -model::TimeLimit && t1 <= model::TimeLimit)) return SpanFault();
+    eq.TimeStart = static_cast<float>(t0);
+    eq.TimeEnd = static_cast<float>(t1);
+    return model::TimeSpanValid(eq) ? QString() : SpanFault();
+}
+
 // Empty when the document holds valid equations; they then stand in eq.
 QString ReadDocument(const QJsonDocument& doc, model::Equations& eq) {
     if (!doc.isObject()) return QStringLiteral("obsah není objekt JSON");
@@ -345,21 +389,24 @@ QString ReadDocument(const QJsonDocument& doc, model::Equations& eq) {
     if (!top.contains(QLatin1String("version"))) return QStringLiteral("chybí pole „version“");
     const QJsonValue version = top.value(QLatin1String("version"));
     if (!version.isDouble()) return QStringLiteral("pole „version“ není číslo");
-    if (version.toDouble() != FormatVersion) {
+    const bool freeForm = version.toDouble() == FreeFormVersion;
+    if (version.toDouble() != FormatVersion && !freeForm) {
         return QStringLiteral("jiná verze formátu (%1)")
             .arg(QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest));
     }
-    if (QString fault = FieldFault(top, {"format", "version", "x", "y", "z"}, QString());
+    const bool withSpan = freeForm && top.contains(QLatin1String("span"));
+    if (QString fault = withSpan ? FieldFault(top, {"format", "version", "x", "y", "z", "span"}, {})
+                                 : FieldFault(top, {"format", "version", "x", "y", "z"}, {});
         !fault.isEmpty()) {
         return fault;
     }
     for (int j = 0; j < model::CoordCount; ++j) {
-        if (QString fault = ReadCoord(top.value(QLatin1String(CoordNames[j])), j, eq);
+        if (QString fault = ReadCoord(top.value(QLatin1String(CoordNames[j])), j, freeForm, eq);
             !fault.isEmpty()) {
             return fault;
         }
     }
-    return {};
+    return withSpan ? ReadSpan(top.value(QLatin1String("span")), eq) : QString();
 }
 
 // The shortest text that comes back as exactly f when read as a double and rounded to
@@ -416,14 +463,47 @@ EquationFileResult ReadEquationFile(const LocalPath& path) {
                                                      read.failure)};
 }
 
+namespace {
+
+bool DefaultSpan(const model::Equations& eq) {
+    const model::Equations defaults;
+    return std::bit_cast<std::uint32_t>(eq.TimeStart) ==
+               std::bit_cast<std::uint32_t>(defaults.TimeStart) &&
+           std::bit_cast<std::uint32_t>(eq.TimeEnd) == std::bit_cast<std::uint32_t>(defaults.TimeEnd);
+}
+
+bool NeedsFreeForm(const model::Equations& eq) {
+    bool any = !DefaultSpan(eq);
+    for (const std::string& text : eq.ExprText)
+        any = any || !text.empty();
+    return any;
+}
+
+// The text as a JSON string, quotes and escapes included.
+std::string JsonString(const std::string& text) {
+    const QByteArray array =
+        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+    return array.sliced(1, array.size() - 2).toStdString();
+}
+
+} // namespace
+
 QByteArray EquationFileBytes(const model::Equations& eq) {
+    const bool freeForm = NeedsFreeForm(eq);
     std::string out = "{\n";
     out += "    \"format\": \"";
     out += FormatName;
-    out += "\",\n    \"version\": 1,\n";
+    out += freeForm ? "\",\n    \"version\": 2,\n" : "\",\n    \"version\": 1,\n";
+    if (!DefaultSpan(eq))
+        out += "    \"span\": [" + FloatText(eq.TimeStart) + ", " + FloatText(eq.TimeEnd) + "],\n";
     for (int j = 0; j < model::CoordCount; ++j) {
         out += "    \"";
         out += CoordNames[j];
+        if (!eq.ExprText[j].empty()) {
+            out += "\": {\n        \"expression\": " + JsonString(eq.ExprText[j]) + "\n    }";
+            out += j + 1 < model::CoordCount ? ",\n" : "\n";
+            continue;
+        }
         out += "\": {\n        \"coefficients\": [";
         for (int k = 0; k < model::CoefCount; ++k) {
             if (k > 0) out += ", ";
@@ -449,12 +529,21 @@ bool WriteEquationFile(const LocalPath& path, const model::Equations& eq, QStrin
         }
         return false;
     };
+    // Only what the file holds is checked: a coordinate's template under its expression
+    // is not written.
     for (int j = 0; j < model::CoordCount; ++j) {
+        if (!eq.ExprText[j].empty()) {
+            model::Equations read;
+            QJsonObject obj{{QStringLiteral("expression"), QString::fromStdString(eq.ExprText[j])}};
+            if (QString fault = ReadExpression(obj, j, read); !fault.isEmpty()) return fail(fault);
+            continue;
+        }
         for (int k = 0; k < model::CoefCount; ++k) {
             if (QString fault = CoefFault(eq.Coef[j][k], j, k); !fault.isEmpty())
                 return fail(fault);
         }
     }
+    if (!model::TimeSpanValid(eq)) return fail(SpanFault());
     if (QString reason; !WriteWholeFile(path, EquationFileBytes(eq), &reason)) return fail(reason);
     if (error) error->clear();
     return true;

@@ -3,12 +3,14 @@
 
 // Equation files: whatever a file holds, the reader either takes whole equations that the
 // writer gives back bit for bit, or refuses the file with a message that names it; whatever
-// singles the equations hold, the writer's file reads back as they were; and numbers within
-// range, in any spelling JSON allows, read as their values.
+// singles, span and expression the equations hold, the writer's file reads back as they
+// were exactly when they are valid; and numbers within range, in any spelling JSON allows,
+// read as their values.
 
 #include "files/equation_file.h"
 #include "fuzz/fuzz_check.h"
 #include "model/equations.h"
+#include "model/expression.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,7 +42,9 @@ bool SameBits(const model::Equations& a, const model::Equations& b) {
             }
         }
     }
-    return a.bFactorOn == b.bFactorOn;
+    return a.bFactorOn == b.bFactorOn && a.ExprText == b.ExprText &&
+           std::bit_cast<std::uint32_t>(a.TimeStart) == std::bit_cast<std::uint32_t>(b.TimeStart) &&
+           std::bit_cast<std::uint32_t>(a.TimeEnd) == std::bit_cast<std::uint32_t>(b.TimeEnd);
 }
 
 // The writer's side: equations from the input's bits, any single at all, are written and
@@ -63,6 +67,26 @@ void CheckWriter(const std::uint8_t* data, std::size_t size) {
             eq.bFactorOn[j][f] = (*data >> f) & 1 ? model::FlagOn : model::FlagOff;
         ++data;
     }
+    const EquationFileResult r = ParseEquationFile(EquationFileBytes(eq), FileName());
+    FUZZ_REQUIRE(r.equations.has_value() == valid);
+    if (valid) FUZZ_REQUIRE(SameBits(eq, *r.equations));
+}
+
+// The writer's side for version 2: a span from the input's first eight bytes, any singles,
+// and the rest of the input as the expression of one coordinate. They come back bit for bit
+// when the expression parses and the span is valid, and are refused otherwise.
+void CheckFreeFormWriter(const std::uint8_t* data, std::size_t size) {
+    if (size < 9) return;
+    model::Equations eq;
+    std::memcpy(&eq.TimeStart, data, sizeof(float));
+    std::memcpy(&eq.TimeEnd, data + 4, sizeof(float));
+    const int j = data[8] % model::CoordCount;
+    eq.ExprText[j].assign(reinterpret_cast<const char*>(data + 9), size - 9);
+    // Only text that survives the JSON string can come back; the writer takes UTF-8.
+    const QString text = QString::fromStdString(eq.ExprText[j]);
+    if (text.toStdString() != eq.ExprText[j]) return;
+    const bool valid = model::TimeSpanValid(eq) && !eq.ExprText[j].empty() &&
+                       model::Expression(eq.ExprText[j]).Valid();
     const EquationFileResult r = ParseEquationFile(EquationFileBytes(eq), FileName());
     FUZZ_REQUIRE(r.equations.has_value() == valid);
     if (valid) FUZZ_REQUIRE(SameBits(eq, *r.equations));
@@ -201,6 +225,7 @@ void CheckSpellings(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CheckWriter(data, size);
+    CheckFreeFormWriter(data, size);
     CheckSpellings(data, size);
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -213,7 +238,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_REQUIRE(r.error.isEmpty());
     const model::Equations& eq = *r.equations;
+    FUZZ_REQUIRE(model::TimeSpanValid(eq));
     for (int j = 0; j < model::CoordCount; ++j) {
+        if (!eq.ExprText[j].empty()) FUZZ_REQUIRE(model::Expression(eq.ExprText[j]).Valid());
         for (int k = 0; k < model::CoefCount; ++k) {
             const float c = eq.Coef[j][k];
             FUZZ_REQUIRE(std::isfinite(c) && c >= -100.0f && c <= 100.0f);

@@ -6,6 +6,8 @@
 #include "model/translatable.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace model {
 
@@ -75,13 +77,31 @@ Equations DeceleratedLine() {
     return eq;
 }
 
+// The time at which z = -g/2·t² + vz·t + z0 comes back to 0, from the coefficients as stored;
+// the span ends there, since a polynomial cannot stop and would fall on below the ground.
+float Landing(const Equations& eq) {
+    const double a = eq.Coef[Z][1];
+    const double b = eq.Coef[Z][2];
+    const double c = eq.Coef[Z][3];
+    return static_cast<float>((-b - std::sqrt(b * b - 4 * a * c)) / (2 * a));
+}
+
 // v0 = (4.5, 0, 13) m/s under g = 9.81 m/s²: up 8.6 and across 11.9 in 2.65 s. Thrown from
-// x = -6 so that the flight is centred on the z axis and lies in view; after landing the
-// point falls on below the ground, since a polynomial cannot stop.
+// x = -6 so that the flight is centred on the z axis and lies in view.
 Equations ObliqueThrow() {
     Equations eq;
     Poly(eq, X, 0, 0, 4.5f, -6);
     Poly(eq, Z, 0, -4.905f, 13, 0);
+    eq.TimeEnd = Landing(eq);
+    return eq;
+}
+
+// From a tower 10 m high at v0 = (3, 0, 4) m/s: lands 5.7 m away after 1.89 s.
+Equations ThrowFromHeight() {
+    Equations eq;
+    Poly(eq, X, 0, 0, 3, -3);
+    Poly(eq, Z, 0, -4.905f, 4, 10);
+    eq.TimeEnd = Landing(eq);
     return eq;
 }
 
@@ -101,6 +121,38 @@ Equations AcceleratedCircle() {
     Cosine(eq, X, 4, 0.02f, 0.2f, 0);
     Sine(eq, Y, 4, 0.02f, 0.2f, 0);
     Poly(eq, Z, 0, 0, 0, 4);
+    return eq;
+}
+
+// A circle of radius 1.5 at 1 rad/s carried along x at 0.3 m/s: a sum, which the template's
+// product cannot make. The x of the circle stays with its template, switched off beneath.
+Equations CircleWithDrift() {
+    Equations eq;
+    eq.ExprText[X] = "1.5 cos(t) + 0.3t - 3";
+    eq.ExprText[Y] = "1.5 sin(t)";
+    Poly(eq, Z, 0, 0, 0, 4);
+    return eq;
+}
+
+// A point on the rim of a wheel of radius 1 rolling along x: two arches with the cusp at
+// t = 0 in the middle, where the point stands still and its acceleration points up.
+Equations Cycloid() {
+    Equations eq;
+    eq.ExprText[X] = "t - sin(t)";
+    eq.ExprText[Z] = "1 - cos(t)";
+    eq.TimeStart = -2 * std::numbers::pi_v<float>;
+    eq.TimeEnd = 2 * std::numbers::pi_v<float>;
+    return eq;
+}
+
+// A circle of radius 1 turning six times as fast as its centre goes round one of radius 3:
+// the loops of a planet seen from the Earth, once round in 2π s.
+Equations Epicycle() {
+    Equations eq;
+    eq.ExprText[X] = "3 cos(t) + cos(6t)";
+    eq.ExprText[Y] = "3 sin(t) + sin(6t)";
+    Poly(eq, Z, 0, 0, 0, 4);
+    eq.TimeEnd = 2 * std::numbers::pi_v<float>;
     return eq;
 }
 
@@ -161,13 +213,17 @@ Equations Lissajous() {
 } // namespace
 
 std::span<const Example> Examples() {
-    static const std::array<Example, 12> examples{{
+    static const std::array<Example, 16> examples{{
         {TRANSLATABLE("Examples", "Rovnoměrný přímočarý pohyb"), UniformLine()},
         {TRANSLATABLE("Examples", "Rovnoměrně zrychlený přímočarý pohyb"), AcceleratedLine()},
         {TRANSLATABLE("Examples", "Rovnoměrně zpomalený přímočarý pohyb"), DeceleratedLine()},
         {TRANSLATABLE("Examples", "Šikmý vrh"), ObliqueThrow()},
+        {TRANSLATABLE("Examples", "Šikmý vrh z výšky"), ThrowFromHeight()},
         {TRANSLATABLE("Examples", "Rovnoměrný pohyb po kružnici"), UniformCircle()},
         {TRANSLATABLE("Examples", "Rovnoměrně zrychlený pohyb po kružnici"), AcceleratedCircle()},
+        {TRANSLATABLE("Examples", "Pohyb po kružnici s posuvem"), CircleWithDrift()},
+        {TRANSLATABLE("Examples", "Cykloida"), Cycloid()},
+        {TRANSLATABLE("Examples", "Epicykl"), Epicycle()},
         {TRANSLATABLE("Examples", "Pohyb po šroubovici"), DefaultHelix()},
         {TRANSLATABLE("Examples", "Pohyb po kuželové šroubovici"), ConicalHelix()},
         {TRANSLATABLE("Examples", "Tlumená spirála"), DampedSpiral()},

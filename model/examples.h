@@ -17,10 +17,11 @@ struct Example {
     Equations equations;
 };
 
-// In the order a teacher meets them: straight motions, the throw, circles, helices and
-// spirals, oscillations. Every coefficient but the throw's g/2 = 4.905 has at most two
-// decimals, so that the editor's "0.00" shows it exactly. Every motion stays in range and,
-// the throw after its landing aside, in the start-up view.
+// In the order a teacher meets them: straight motions, the throws, circles and what is
+// built on them, helices and spirals, oscillations. Every coefficient but the throws' g/2 =
+// 4.905 has at most two decimals, so that the editor's "0.00" shows it exactly; the motions
+// that are sums, which the template cannot write, are expressions. The throws end when they
+// land. Every motion stays in range and in the start-up view.
 std::span<const Example> Examples();
 
 } // namespace model

@@ -44,6 +44,11 @@ public:
     // editor shows them and the motion is recomputed as "Přepočítej" does. Undo brings back
     // what was there before.
     virtual void ReplaceEquations(const model::Equations& eq) = 0;
+    // Shows equations for a while without making them the window's, as a dialog previews
+    // them: the first call keeps what the window shows, EndPreview puts it back bit for bit
+    // (and does nothing when no preview runs).
+    virtual void PreviewEquations(const model::Equations& eq) = 0;
+    virtual void EndPreview() = 0;
     // Whether the user is dragging in the spatial view.
     virtual bool Dragging() const = 0;
     // Besides the window's background.

@@ -9,9 +9,11 @@
 #include "files/settings_file.h"
 #include "model/examples.h"
 #include "window/example_showings.h"
+#include "window/free_form_dialog.h"
 #include "window/help.h"
 #include "window/picture_dialog.h"
 #include "window/print_preview.h"
+#include "window/undo.h"
 #include "window/video_export_dialog.h"
 
 #include <QAction>
@@ -159,7 +161,9 @@ Commands::Commands(CommandHost& host)
     , contextMenu_(MakeAction(form_, tr("Místní nabídka"), QKeySequence(Qt::SHIFT | Qt::Key_F10)))
     , picture_(MakeAction(form_, tr("Uložit obrázek…"), QKeySequence()))
     , print_(MakeAction(form_, tr("Tisk…"), QKeySequence::Print))
-    , video_(MakeAction(form_, tr("Exportovat animaci…"), QKeySequence())) {
+    , video_(MakeAction(form_, tr("Exportovat animaci…"), QKeySequence()))
+    , freeForm_(MakeAction(form_, tr("Vlastní rovnice…"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))) {
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     contextMenu_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -243,6 +247,9 @@ Commands::Commands(CommandHost& host)
     });
     connect(video_, &QAction::triggered, this, [this] {
         if (Allowed()) AskAndExportVideo();
+    });
+    connect(freeForm_, &QAction::triggered, this, [this] {
+        if (Allowed()) EditFreeForm();
     });
     connect(help_, &QAction::triggered, this, [this] {
         if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
@@ -376,6 +383,19 @@ bool Commands::ExportData(const LocalPath& path) {
     return false;
 }
 
+void Commands::EditFreeForm() {
+    host_.CommitTyping();
+    FreeFormDialog dialog(host_.CurrentEquations(), &form_);
+    dialog.PlaceBeside(form_);
+    connect(&dialog, &FreeFormDialog::Preview, this,
+            [this](const model::Equations& eq) { host_.PreviewEquations(eq); });
+    const bool accepted = RunDialog(form_, dialog) == QDialog::Accepted;
+    host_.EndPreview();
+    const std::optional<model::Equations> typed = dialog.Equations();
+    if (accepted && typed && !SameEquations(*typed, host_.CurrentEquations()))
+        host_.ReplaceEquations(*typed);
+}
+
 bool Commands::SavePicture(const LocalPath& path, QWidget& shown) {
     PictureChoice choice;
     choice.what = host_.PictureShownBy(&shown);
@@ -455,6 +475,7 @@ QMenu* Commands::MenuFor(QWidget* over) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(open_);
     menu->addAction(save_);
+    menu->addAction(freeForm_);
     AddExamples(*menu->addMenu(QStringLiteral("Příklady")));
     menu->addSeparator();
     menu->addAction(export_);

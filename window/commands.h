@@ -56,6 +56,9 @@ public:
     QImage PictureImage(CommandHost::Picture what);
     // The request's size is filled in from what it shows at its ratio, when left empty.
     bool ExportVideo(const LocalPath& path, media::VideoRequest request);
+    // "Vlastní rovnice…": the window follows the dialog while it is open; OK replaces the
+    // equations when they changed, Cancel leaves everything as it was.
+    void EditFreeForm();
 
     // The menu as it opens over a control (null: the window itself).
     QMenu* MenuFor(QWidget* over);
@@ -96,6 +99,7 @@ public:
     QAction* pictureAction() const { return picture_; }
     QAction* printAction() const { return print_; }
     QAction* exportVideoAction() const { return video_; }
+    QAction* freeFormAction() const { return freeForm_; }
 
     CommandHost& host() const { return host_; }
 
@@ -143,6 +147,7 @@ private:
     QAction* print_;
     PictureChoice lastChoice_; // the dialog offers what was chosen last
     QAction* video_;
+    QAction* freeForm_;
     AskPath askPath_;
     AskPicture askPicture_;
     Tell tell_;

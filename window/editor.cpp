@@ -10,6 +10,8 @@
 
 #include "ui_form1.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
 
 #include <span>
@@ -61,6 +63,52 @@ void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
         }
         (ui.*rows[f].check)->setChecked(eq.bFactorOn[CurCoord][f] != 0);
     }
+}
+
+namespace {
+
+// Enough of a long expression to read in the editor; the tooltip holds it whole.
+constexpr qsizetype ExpressionShown = 200;
+
+template <typename Visit> void ForEachRowControl(Ui::Form1& ui, Visit visit) {
+    for (const FactorRow& row : FactorRows()) {
+        for (const CoefficientBox& box : row.boxes)
+            visit(*(ui.*box.box));
+        visit(*(ui.*row.check));
+    }
+}
+
+} // namespace
+
+QLabel* MakeExpressionLabel(Ui::Form1& ui) {
+    QRect rows = ui.Label18->geometry();
+    ForEachRowControl(ui, [&rows](QWidget& control) { rows |= control.geometry(); });
+    auto* label = new QLabel(ui.Frame4);
+    label->setObjectName(QStringLiteral("ExpressionLabel"));
+    label->setAccessibleName(
+        QCoreApplication::translate("Accessibility", "Rovnice zadaná výrazem"));
+    label->setGeometry(rows.marginsAdded(QMargins(2, 2, 2, 2)) & ui.Frame4->contentsRect());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    return label;
+}
+
+void ShowFreeForm(Ui::Form1& ui, QLabel& expression, const model::Equations& eq,
+                  int16_t CurCoord) {
+    const std::string& text = eq.ExprText[static_cast<std::size_t>(CurCoord)];
+    const bool free = !text.empty();
+    ForEachRowControl(ui, [free](QWidget& control) { control.setEnabled(!free); });
+    expression.setVisible(free);
+    if (!free) return;
+    const QString whole = QString::fromStdString(text);
+    const QString caption = QStringLiteral("%1(t) = ").arg(QChar(u'x' + CurCoord));
+    expression.setText(caption + (whole.size() > ExpressionShown
+                                      ? whole.left(ExpressionShown) + QStringLiteral("…")
+                                      : whole));
+    expression.setToolTip(caption + whole);
 }
 
 void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class QLabel;
 class QLineEdit;
 namespace Ui {
 class Form1;
@@ -37,6 +38,12 @@ int16_t CoordinateOf(int16_t optionButton);
 // any, is not written: a rewrite would drop the user's selection and caret in it.
 void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
                     const QLineEdit* keep);
+// The label that shows a coordinate's expression over its template's rows, hidden.
+QLabel* MakeExpressionLabel(Ui::Form1& ui);
+// A coordinate with an expression shows it over its template's rows, whose boxes are
+// disabled and keep their values; a template coordinate shows its rows as ever.
+void ShowFreeForm(Ui::Form1& ui, QLabel& expression, const model::Equations& eq,
+                  int16_t CurCoord);
 // The eleven values at the sample; "—" for a sample that has no values to show.
 void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample);
 // The commit of a coefficient box: store what it holds if acceptable, then show the stored

@@ -176,6 +176,7 @@ Form1::Form1(QWidget* parent)
     Wire();
     ApplyHelp(*ui_);
     ApplyAccessibility(*ui_);
+    expression_ = MakeExpressionLabel(*ui_);
     // The spatial view keeps its right-drag zoom; the text boxes keep their own edit menu.
     ui_->Picture1->setContextMenuPolicy(Qt::PreventContextMenu);
     commands_ = new Commands(*this);
@@ -419,12 +420,14 @@ void Form1::ComputeMotion() {
     BuildGraphData();
     DrawGraphs();
     playback_.CurSample = 0;
+    ShowTime(); // the span may have changed
     RefreshPanel();
     DrawScene();
 }
 
 void Form1::RefreshPanel() {
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, FocusedBox());
+    ShowFreeForm(*ui_, *expression_, equations_, editor_.CurCoord);
     ShowValues(*ui_, *tables_, playback_.CurSample);
     ShowGraphSelection();
     emit statusChanged();
@@ -663,6 +666,34 @@ void Form1::ShowExample(const ExampleShowing& showing) {
     BuildGraphData();
     DrawGraphs();
     ShowGraphSelection();
+}
+
+void Form1::PreviewEquations(const model::Equations& eq) {
+    if (!beforePreview_) {
+        auto tables = model::AllocateMotionTables();
+        *tables = *tables_;
+        beforePreview_ = std::make_unique<BeforePreview>(
+            BeforePreview{equations_, std::move(tables), playback_, StopCaption()});
+    }
+    ShowAgain({eq, editor_.CurCoord}, true);
+}
+
+// The tables are copied back rather than computed again: arcs where there is no curvature
+// are kept from earlier runs, and those would differ.
+void Form1::EndPreview() {
+    if (!beforePreview_) return;
+    const std::unique_ptr<BeforePreview> before = std::move(beforePreview_);
+    equations_ = before->equations;
+    *tables_ = *before->tables;
+    ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
+    BuildGraphData();
+    SetScrollValue(before->playback.CurSample);
+    playback_ = before->playback;
+    SetStopCaption(before->stopCaption);
+    ShowTime();
+    RefreshPanel();
+    DrawScene();
+    DrawGraphs();
 }
 
 bool Form1::OpenEquations(const LocalPath& path) {

@@ -165,6 +165,10 @@ private:
     const model::Equations& CurrentEquations() const override { return equations_; }
     const model::MotionTables& CurrentTables() const override { return *tables_; }
     void ReplaceEquations(const model::Equations& eq) override;
+    void PreviewEquations(const model::Equations& eq) override;
+    void EndPreview() override;
+    // The whole set replaced, shown and recomputed, as "Přepočítej" does.
+    void ShowEquations(const model::Equations& eq);
     bool Dragging() const override;
     QList<MenuPlace> MenuPlaces() override;
     Picture PictureShownBy(const QWidget* place) const override;
@@ -226,4 +230,13 @@ private:
     UndoHistory undo_;
     std::unique_ptr<RefusalNote> note_;
     QString stopCaption_ = CaptionStop; // as playback knows it; shown translated
+    QLabel* expression_ = nullptr; // a coordinate's expression, over the editor's rows
+    // What the window showed before a preview, to be put back.
+    struct BeforePreview {
+        model::Equations equations;
+        std::unique_ptr<model::MotionTables> tables;
+        Playback playback;
+        QString stopCaption;
+    };
+    std::unique_ptr<BeforePreview> beforePreview_;
 };

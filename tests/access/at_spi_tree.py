@@ -167,6 +167,7 @@ EXPECTED = [
     (2, "text", "Exponenciála: koeficient u t"),
     (2, "label", "t, konec exponentu"),
     (2, "check box", "Exponenciální činitel"),
+    (2, "label", "Rovnice zadaná výrazem"),
     (1, "push button", "Přepočítej"),
     (1, "panel", "Hodnoty v grafu"),
     (2, "label", "x — vodorovná osa grafu, popisek"),

@@ -363,4 +363,23 @@ TEST_F(CommandLine, AFullDiskKeepsTheOldFile) {
     EXPECT_EQ(NamesIn(Folder()), QByteArrayList{"pohyb.csv"});
 }
 
+// Expressions and a span: the time column runs over the span, each coordinate from its own.
+TEST_F(CommandLine, FreeFormEquationsAndTheirSpanAreExported) {
+    model::Equations eq = DefaultEquations();
+    eq.ExprText[0] = "t - sin(t)";
+    eq.ExprText[2] = "1 - cos(t)";
+    eq.TimeStart = -6.2832f;
+    eq.TimeEnd = 6.2832f;
+    const QByteArray file = Path("cykloida.pohyb");
+    WriteNative(file, EquationFileBytes(eq));
+    const RunResult run = Csv({Named("cykloida.csv"), QFile::decodeName(file)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray csv = ReadNative(Path("cykloida.csv"));
+    EXPECT_EQ(csv, CsvOf(eq));
+    const QList<QByteArray> lines = csv.split('\n');
+    ASSERT_GT(lines.size(), model::SampleCount);
+    EXPECT_TRUE(lines[1].startsWith("-6.28319979,")) << lines[1].toStdString();
+    EXPECT_NEAR(lines[model::SampleCount].split(',')[0].toDouble(), 6.2832, 1e-5);
+}
+
 } // namespace

@@ -305,7 +305,7 @@ std::vector<BadFile> BadFiles() {
          "jde o jiný formát než „pohybovnik-equations“"},
         {"format not a string", Edited([](QJsonObject& o) { o["format"] = 1; }),
          "jde o jiný formát"},
-        {"version 2", Edited([](QJsonObject& o) { o["version"] = 2; }), "jiná verze formátu (2)"},
+        {"version 3", Edited([](QJsonObject& o) { o["version"] = 3; }), "jiná verze formátu (3)"},
         {"version 1.5", Edited([](QJsonObject& o) { o["version"] = 1.5; }),
          "jiná verze formátu (1.5)"},
         {"version as string", Edited([](QJsonObject& o) { o["version"] = "1"; }),
@@ -651,6 +651,211 @@ TEST(EquationFileSave, CoefficientsTheReaderWouldRefuseAreNotSaved) {
         EXPECT_FALSE(WriteEquationFile(path, eq, &error)) << c.value;
         EXPECT_EQ(error, QStringLiteral("Soubor „rovnice.pohyb“ nelze uložit: %1.").arg(c.fault));
         EXPECT_EQ(ReadBytes(path), old);
+    }
+}
+
+// --- Version 2: expressions and the time span ---
+
+::testing::AssertionResult SameEquations(const Equations& a, const Equations& b) {
+    if (::testing::AssertionResult same = SameBits(a, b); !same) return same;
+    if (a.ExprText != b.ExprText)
+        return ::testing::AssertionFailure()
+               << "expressions \"" << a.ExprText[0] << "\", \"" << a.ExprText[1] << "\", \""
+               << a.ExprText[2] << "\"";
+    if (std::bit_cast<std::uint32_t>(a.TimeStart) != std::bit_cast<std::uint32_t>(b.TimeStart) ||
+        std::bit_cast<std::uint32_t>(a.TimeEnd) != std::bit_cast<std::uint32_t>(b.TimeEnd))
+        return ::testing::AssertionFailure() << "span " << a.TimeStart << " to " << a.TimeEnd;
+    return ::testing::AssertionSuccess();
+}
+
+struct FreeFormCase {
+    const char* what;
+    Equations eq;
+    int version;
+};
+
+std::vector<FreeFormCase> FreeFormCases() {
+    Equations cycloid; // template coefficients under an expression are not kept
+    cycloid.ExprText = {"t - sin(t)", "", "1 - cos(t)"};
+    Equations mixed = DefaultEquations();
+    mixed.ExprText[1] = "2,5 t^2 - 3(t + 1)(t - 1) / e^-t";
+    mixed.Coef[1] = {};
+    mixed.bFactorOn[1] = {};
+    Equations spanOnly = AwkwardEquations();
+    spanOnly.TimeStart = -0.0f;
+    spanOnly.TimeEnd = 13.0f / 4.905f;
+    Equations wide;
+    wide.ExprText = {"sqrt(abs(t)) ", " pi*t", "\t\tlog(t^2 + 1)"};
+    wide.TimeStart = -1000.0f;
+    wide.TimeEnd = 1000.0f;
+    Equations narrow = DefaultEquations();
+    narrow.TimeStart = std::nextafter(999.0f, 1000.0f);
+    narrow.TimeEnd = 1000.0f;
+    return {
+        {"templates only", DefaultEquations(), 1},
+        {"all zero", Equations{}, 1},
+        {"expressions, default span", cycloid, 2},
+        {"one expression among templates", mixed, 2},
+        {"span only", spanOnly, 2},
+        {"whole span and spaces kept", wide, 2},
+        {"one step of a single wide", narrow, 2},
+    };
+}
+
+TEST(EquationFileFreeForm, RoundTripsAndIsVersion2OnlyWhenNeeded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("volné.pohyb"));
+    for (const FreeFormCase& c : FreeFormCases()) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = EquationFileBytes(c.eq);
+        const QJsonObject top = QJsonDocument::fromJson(bytes).object();
+        EXPECT_EQ(top.value("version").toDouble(), c.version) << bytes.toStdString();
+        EXPECT_EQ(top.contains("span"), c.eq.TimeStart != 0.0f || c.eq.TimeEnd != 20.0f);
+        for (int j = 0; j < model::CoordCount; ++j) {
+            const QJsonObject coord = top.value(QString(QChar(u'x' + j))).toObject();
+            EXPECT_EQ(coord.keys(), c.eq.ExprText[j].empty()
+                                        ? (QStringList{"coefficients", "factors"})
+                                        : QStringList{"expression"});
+        }
+        QString error;
+        ASSERT_TRUE(WriteEquationFile(path, c.eq, &error)) << error.toStdString();
+        EXPECT_EQ(ReadBytes(path), bytes);
+        const EquationFileResult r = ReadEquationFile(path);
+        ASSERT_TRUE(r.equations) << r.error.toStdString();
+        EXPECT_TRUE(SameEquations(*r.equations, c.eq)) << bytes.toStdString();
+    }
+}
+
+TEST(EquationFileFreeForm, ReadsAHandWrittenVersion2File) {
+    const QByteArray text = R"({"format": "pohybovnik-equations", "version": 2,
+  "span": [-2, 2.5],
+  "x": {"expression": "2t + 1"},
+  "y": {"coefficients": [0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+        "factors": [true, false, false, false]},
+  "z": {"expression": "\u0065^t"}})";
+    const EquationFileResult r = ParseEquationFile(text, QStringLiteral("ruční.pohyb"));
+    ASSERT_TRUE(r.equations) << r.error.toStdString();
+    Equations expected;
+    expected.ExprText = {"2t + 1", "", "e^t"};
+    expected.Coef[1][2] = 5.0f;
+    expected.bFactorOn[1][model::FactorPoly] = model::FlagOn;
+    expected.TimeStart = -2.0f;
+    expected.TimeEnd = 2.5f;
+    EXPECT_TRUE(SameEquations(*r.equations, expected));
+}
+
+QByteArray Version2(const std::function<void(QJsonObject&)>& edit) {
+    return Edited([&](QJsonObject& top) {
+        top["version"] = 2;
+        edit(top);
+    });
+}
+
+TEST(EquationFileFreeForm, EachFaultIsNamedAndNothingIsTaken) {
+    const QJsonObject cycloidX{{"expression", "t - sin(t)"}};
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString fault;
+    } cases[] = {
+        {"expression in version 1",
+         Edited([&](QJsonObject& o) { o["x"] = cycloidX; }),
+         QStringLiteral("chybí pole „coefficients“ u souřadnice x")},
+        {"span in version 1", Edited([](QJsonObject& o) { o["span"] = QJsonArray{0, 5}; }),
+         QStringLiteral("nadbytečné pole „span“")},
+        {"unknown function",
+         Version2([](QJsonObject& o) { o["y"] = QJsonObject{{"expression", "2 sinx(t)"}}; }),
+         QStringLiteral("rovnice souřadnice y: Neznámá funkce „sinx“ (znak 3)")},
+        {"missing parenthesis",
+         Version2([](QJsonObject& o) { o["z"] = QJsonObject{{"expression", "(t + 1"}}; }),
+         QStringLiteral("rovnice souřadnice z: Chybí pravá závorka")},
+        {"empty expression",
+         Version2([](QJsonObject& o) { o["x"] = QJsonObject{{"expression", ""}}; }),
+         QStringLiteral("rovnice souřadnice x: Výraz je prázdný")},
+        {"expression too long",
+         Version2([](QJsonObject& o) {
+             o["x"] = QJsonObject{{"expression", QString(1001, QChar(u't')).replace(QStringLiteral("tt"), QStringLiteral("t+"))}};
+         }),
+         QStringLiteral("rovnice souřadnice x: Výraz je delší než 1000 znaků")},
+        {"expression not text",
+         Version2([](QJsonObject& o) { o["x"] = QJsonObject{{"expression", 3}}; }),
+         QStringLiteral("pole „expression“ souřadnice x není text")},
+        {"expression beside coefficients",
+         Version2([&](QJsonObject& o) {
+             QJsonObject x = o["x"].toObject();
+             x["expression"] = "t";
+             o["x"] = x;
+         }),
+         QStringLiteral("nadbytečné pole „coefficients“ u souřadnice x")},
+        {"span not a list", Version2([](QJsonObject& o) { o["span"] = 5; }),
+         QStringLiteral("pole „span“ není seznam dvou čísel")},
+        {"span of three", Version2([](QJsonObject& o) { o["span"] = QJsonArray{0, 1, 2}; }),
+         QStringLiteral("pole „span“ není seznam dvou čísel")},
+        {"span of text", Version2([](QJsonObject& o) { o["span"] = QJsonArray{"0", 1}; }),
+         QStringLiteral("pole „span“ není seznam dvou čísel")},
+        {"span backwards", Version2([](QJsonObject& o) { o["span"] = QJsonArray{5, 1}; }),
+         QStringLiteral("časový úsek „span“ musí splňovat −1000 ≤ t₀ < t₁ ≤ 1000")},
+        {"span empty", Version2([](QJsonObject& o) { o["span"] = QJsonArray{3, 3}; }),
+         QStringLiteral("časový úsek „span“ musí splňovat")},
+        // Different as written, the same single: no time to sample.
+        {"span within one single",
+         Version2([](QJsonObject& o) { o["span"] = QJsonArray{1, 1.00000001}; }),
+         QStringLiteral("časový úsek „span“ musí splňovat")},
+        {"span beyond 1000",
+         Version2([](QJsonObject& o) { o["span"] = QJsonArray{0, 1000.00001}; }),
+         QStringLiteral("časový úsek „span“ musí splňovat")},
+        {"span below -1000", Version2([](QJsonObject& o) { o["span"] = QJsonArray{-1001, 0}; }),
+         QStringLiteral("časový úsek „span“ musí splňovat")},
+        // The span comes last: a good expression before it is still not taken.
+        {"good expression, bad span", Version2([&](QJsonObject& o) {
+             o["x"] = cycloidX;
+             o["span"] = QJsonArray{0, 2000};
+         }),
+         QStringLiteral("časový úsek „span“ musí splňovat")},
+    };
+    for (const auto& c : cases) {
+        const EquationFileResult r = ParseEquationFile(c.bytes, QStringLiteral("volné.pohyb"));
+        EXPECT_FALSE(r.equations) << c.what;
+        EXPECT_TRUE(r.error.startsWith(
+            QStringLiteral("Soubor „volné.pohyb“ není platný soubor rovnic: ") + c.fault))
+            << c.what << ": " << r.error.toStdString();
+    }
+}
+
+TEST(EquationFileFreeForm, WhatCouldNotBeReadBackIsNotSaved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("rovnice.pohyb"));
+    const QByteArray old = EquationFileBytes(DefaultEquations());
+    WriteBytes(path, old);
+    Equations badExpression = DefaultEquations();
+    badExpression.ExprText[2] = "t +* 2";
+    Equations badSpan = DefaultEquations();
+    badSpan.TimeStart = 20.0f;
+    // A template out of range beneath an expression is not written, so it does not matter.
+    Equations hiddenTemplate = DefaultEquations();
+    hiddenTemplate.ExprText[0] = "t";
+    hiddenTemplate.Coef[0][0] = 1000.0f;
+    const struct {
+        const char* what;
+        Equations eq;
+        QString fault; // empty: saved
+    } cases[] = {
+        {"bad expression", badExpression,
+         QStringLiteral("rovnice souřadnice z: Očekávám číslo nebo t (znak 4)")},
+        {"bad span", badSpan, QStringLiteral("časový úsek „span“ musí splňovat")},
+        {"template beneath an expression", hiddenTemplate, QString()},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const bool saved = WriteEquationFile(path, c.eq, &error);
+        EXPECT_EQ(saved, c.fault.isEmpty()) << c.what;
+        if (saved) continue;
+        EXPECT_TRUE(error.startsWith(
+            QStringLiteral("Soubor „rovnice.pohyb“ nelze uložit: ") + c.fault))
+            << c.what << ": " << error.toStdString();
+        EXPECT_EQ(ReadBytes(path), old) << c.what;
     }
 }
 

@@ -69,6 +69,7 @@ TEST(ExamplesTest, CoefficientsAreWhatTheEditorAcceptsAndFlagsAreStoredAsMinusOn
                     << "bFactorOn(" << j << ", " << f << ") = " << flag;
                 anyOn = anyOn || flag != 0;
             }
+            anyOn = anyOn || !example.equations.ExprText[j].empty();
         }
         EXPECT_TRUE(anyOn);
     }
@@ -228,6 +229,13 @@ void DeceleratedLine(const Samples& s) {
     EXPECT_LT(s.tab().SpeedTab[SampleMax], 1e-6f) << "comes to rest at the end";
 }
 
+// The span ends where the point comes back to the ground, not below it.
+void Lands(const Samples& s) {
+    EXPECT_NEAR(s.r(SampleMax).z, 0.0, 1e-4);
+    s.Holds("above the ground until it lands",
+            [&](int i) { return i == 0 || i == SampleMax || s.r(i).z > 0; });
+}
+
 void ObliqueThrow(const Samples& s) {
     s.Holds("free fall", [&](int i) {
         return s.tab().AccTab[0][i] == 0.0f && s.tab().AccTab[1][i] == 0.0f &&
@@ -238,6 +246,65 @@ void ObliqueThrow(const Samples& s) {
     });
     EXPECT_EQ(s.r(0).z, 0.0);
     EXPECT_GT(s.v(0).z, 0.0) << "thrown upwards";
+    Lands(s);
+}
+
+void ThrowFromHeight(const Samples& s) {
+    s.Holds("free fall", [&](int i) {
+        return s.a(i).x == 0.0 && s.a(i).y == 0.0 && s.tab().AccTab[2][i] == -9.81f;
+    });
+    EXPECT_EQ(s.r(0).z, 10.0);
+    Lands(s);
+    EXPECT_NEAR(s.t(SampleMax), 1.8927, 1e-4);
+}
+
+// x = t − sin t, z = 1 − cos t: a wheel of radius 1 rolling at 1 m/s.
+void Cycloid(const Samples& s) {
+    s.Near(
+        "y", [&](int i) { return s.r(i).y; }, [](int) { return 0.0; }, 0);
+    s.Near(
+        "speed 2|sin(t/2)|", [&](int i) { return s.tab().SpeedTab[i]; },
+        [&](int i) { return 2 * std::abs(std::sin(s.t(i) / 2)); }, 1e-6);
+    // The acceleration of a point on a steadily rolling wheel points at the hub, always 1.
+    s.Near(
+        "|a|", [&](int i) { return s.tab().AccMagTab[i]; }, [](int) { return 1.0; }, 1e-6);
+    s.Near(
+        "a towards the hub", [&](int i) { return s.a(i).z; },
+        [&](int i) { return 1 - s.r(i).z; }, 1e-6);
+    // Radius of curvature 4|sin(t/2)|, twice the distance to the point of contact; checked
+    // away from the cusp, where the difference step of the frame meets the turn.
+    s.Near(
+        "radius of curvature", [&](int i) { return s.tab().RadiusTab[i]; },
+        [&](int i) { return 4 * std::abs(std::sin(s.t(i) / 2)); }, 2e-3, 220, SampleMax - 20);
+    EXPECT_NEAR(s.t(SampleMax / 2), 0.0, 1e-6) << "the cusp in the middle";
+    EXPECT_LT(s.tab().SpeedTab[SampleMax / 2], 1e-6f);
+    EXPECT_NEAR(s.a(SampleMax / 2).z, 1.0, 1e-6) << "straight up at the cusp";
+}
+
+void CircleWithDrift(const Samples& s) {
+    s.Near(
+        "distance from the drifting centre",
+        [&](int i) { return std::hypot(s.r(i).x - 0.3 * s.t(i) + 3, s.r(i).y); },
+        [](int) { return 1.5; }, 1e-5);
+    s.Near(
+        "z", [&](int i) { return s.r(i).z; }, [](int) { return 4.0; }, 0);
+    s.Near(
+        "centripetal acceleration", [&](int i) { return Norm(s.a(i)); }, [](int) { return 1.5; },
+        1e-5);
+}
+
+void Epicycle(const Samples& s) {
+    s.Near(
+        "distance from the deferent",
+        [&](int i) { return std::hypot(s.r(i).x - 3 * std::cos(s.t(i)), s.r(i).y - 3 * std::sin(s.t(i))); },
+        [](int) { return 1.0; }, 1e-5);
+    EXPECT_NEAR(s.r(SampleMax).x, s.r(0).x, 1e-5) << "closed after one turn";
+    EXPECT_NEAR(s.r(SampleMax).y, s.r(0).y, 1e-5) << "closed after one turn";
+    // Loops: the motion runs backwards for a while on every turn of the epicycle.
+    int backwards = 0;
+    for (int i = 0; i <= SampleMax; ++i)
+        backwards += Dot(s.v(i), {-s.r(i).y, s.r(i).x, 0}) < 0;
+    EXPECT_GT(backwards, 0);
 }
 
 // Centre (0, 0, 4) in the plane z = 4; radius 4.
@@ -377,6 +444,10 @@ INSTANTIATE_TEST_SUITE_P(
         PhysicsCase{"AcceleratedLine", "Rovnoměrně zrychlený přímočarý pohyb", AcceleratedLine},
         PhysicsCase{"DeceleratedLine", "Rovnoměrně zpomalený přímočarý pohyb", DeceleratedLine},
         PhysicsCase{"ObliqueThrow", "Šikmý vrh", ObliqueThrow},
+        PhysicsCase{"ThrowFromHeight", "Šikmý vrh z výšky", ThrowFromHeight},
+        PhysicsCase{"CircleWithDrift", "Pohyb po kružnici s posuvem", CircleWithDrift},
+        PhysicsCase{"Cycloid", "Cykloida", Cycloid},
+        PhysicsCase{"Epicycle", "Epicykl", Epicycle},
         PhysicsCase{"UniformCircle", "Rovnoměrný pohyb po kružnici", UniformCircle},
         PhysicsCase{"AcceleratedCircle", "Rovnoměrně zrychlený pohyb po kružnici",
                     AcceleratedCircle},

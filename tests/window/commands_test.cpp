@@ -224,6 +224,7 @@ void DeleteClosed() {
 
 const QString OpenCaption = QStringLiteral("Otevřít rovnice…");
 const QString SaveCaption = QStringLiteral("Uložit rovnice…");
+const QString FreeFormCaption = QStringLiteral("Vlastní rovnice…");
 const QString ExamplesCaption = QStringLiteral("Příklady");
 const QString ExportCaption = QStringLiteral("Exportovat data (CSV)…");
 const QString VideoCaption = QStringLiteral("Exportovat animaci…");
@@ -411,7 +412,10 @@ public:
     void ExpectLoaded(const model::Equations& eq) {
         EXPECT_TRUE(SameEquations(form.equations(), eq));
         EXPECT_TRUE(SameTables(*form.tables(), *Computed(eq)));
-        EXPECT_EQ(State(), Recomputed);
+        // The cursor is back at the first sample, the start of the equations' span.
+        Seen recomputed = Recomputed;
+        recomputed.time = QString::number(double(eq.TimeStart), 'f', 2);
+        EXPECT_EQ(State(), recomputed);
         EXPECT_TRUE(EditorShows(eq));
     }
 
@@ -549,7 +553,7 @@ TEST_P(MenuOver, RightClickOpensTheMenuWithItsShortcuts) {
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no menu";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QStringList expected{OpenCaption,   SaveCaption,  ExamplesCaption,
+    QStringList expected{OpenCaption,   SaveCaption,  FreeFormCaption, ExamplesCaption,
                          ExportCaption, VideoCaption, ViewPictureCaption};
     if (place.graph) expected << GraphPictureCaption;
     expected << WindowPictureCaption << CopyCaption << PrintCaption << HelpCaption;
@@ -559,6 +563,7 @@ TEST_P(MenuOver, RightClickOpensTheMenuWithItsShortcuts) {
         {OpenCaption, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {SaveCaption, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {ExportCaption, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {FreeFormCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
         {HelpCaption, QKeySequence(Qt::Key_F1)},
         {PrintCaption, QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
@@ -726,7 +731,7 @@ const BadFile BadFiles[] = {
     {"LaterVersion",
      [](const QString& path) {
          QJsonObject json = Valid();
-         json[QStringLiteral("version")] = 2;
+         json[QStringLiteral("version")] = 3;
          Write(path, Bytes(json));
      }},
     {"CoefficientOutOfRange",

@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 Pohybovnik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/free_form_dialog.h"
+
+#include "model/expression.h"
+#include "window/undo.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCharFormat>
+#include <QTimer>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr int StartField = model::CoordCount;
+constexpr int EndField = model::CoordCount + 1;
+
+// Wide enough for a line of a typical equation.
+constexpr int FieldMinimumWidth = 420;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The parser counts characters (code points); a line edit counts UTF-16 units.
+int Utf16Offset(const QString& text, int codePoints) {
+    int units = 0;
+    for (int n = 0; n < codePoints && units < text.size(); ++n)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return units;
+}
+
+QString SecondsText(float seconds) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, seconds).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+// The underline of the bad part, given to the line edit as an input method's formatting: the
+// only way to mark part of a QLineEdit's text without changing it.
+void Underline(QLineEdit& field, int from, int to) {
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (to > from) {
+        QTextCharFormat format;
+        format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        format.setUnderlineColor(Qt::red);
+        attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
+                                                       from - field.cursorPosition(), to - from,
+                                                       format));
+    }
+    QInputMethodEvent event(QString(), attributes);
+    QCoreApplication::sendEvent(&field, &event);
+}
+
+// The fault of an expression typed in a coordinate's field, and the bad part in its text.
+FreeFormDialog::Fault ExpressionFault(const QString& text) {
+    const model::Expression expression(text.toStdString());
+    if (expression.Valid()) return {};
+    const model::ExpressionError& e = expression.Error();
+    int from = Utf16Offset(text, e.begin);
+    const int to = Utf16Offset(text, e.end);
+    // A text that ends too soon has nothing bad to underline: its last character stands in.
+    if (from == to && from > 0) from = to - (to >= 2 && text.at(to - 1).isLowSurrogate() ? 2 : 1);
+    return {FromUtf8(e.message), from, to};
+}
+
+// A time of the span: a number or an expression without t ("2*pi"), rounded to single.
+FreeFormDialog::Fault TimeFault(const QString& text, float& seconds) {
+    FreeFormDialog::Fault fault = ExpressionFault(text);
+    if (!fault.message.isEmpty()) return fault;
+    model::Expression expression(text.toStdString());
+    const std::vector<model::ExprNode>& nodes = expression.Nodes();
+    if (nodes.size() != 1 || nodes[0].op != model::ExprOp::Const)
+        return {QCoreApplication::translate("FreeFormDialog", "Čas nesmí záviset na t"), 0,
+                static_cast<int>(text.size())};
+    seconds = static_cast<float>(nodes[0].value);
+    if (!(seconds >= -model::TimeLimit && seconds <= model::TimeLimit))
+        return {QCoreApplication::translate("FreeFormDialog",
+                                            "Čas musí ležet mezi −1000 s a 1000 s"),
+                0, static_cast<int>(text.size())};
+    return {};
+}
+
+} // namespace
+
+FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
+    : QDialog(parent)
+    , given_(current)
+    , lastSent_(current) {
+    setWindowTitle(tr("Vlastní rovnice"));
+    auto* grid = new QGridLayout(this);
+    auto* intro = new QLabel(
+        tr("Souřadnice jako výrazy v t: čísla, + − * / ^, závorky, pi, e a funkce sin, cos, tan, "
+           "asin, acos, atan, sinh, cosh, tanh, exp, ln, log, sqrt, abs. Například t - sin(t) "
+           "nebo 2*cos(2*t)."),
+        this);
+    intro->setWordWrap(true);
+    grid->addWidget(intro, 0, 0, 1, 3);
+
+    const QString captions[model::CoordCount] = {QStringLiteral("x(t) ="), QStringLiteral("y(t) ="),
+                                                 QStringLiteral("z(t) =")};
+    for (int j = 0; j < model::CoordCount; ++j) {
+        const auto n = static_cast<std::size_t>(j);
+        templateText_[n] = FromUtf8(model::TemplateExpression(current, static_cast<int16_t>(j)));
+        const bool free = !current.ExprText[n].empty();
+        auto* field = new QLineEdit(free ? FromUtf8(current.ExprText[n]) : templateText_[n], this);
+        field->setMinimumWidth(FieldMinimumWidth);
+        field->setMaxLength(model::ExpressionMaxLength + 1); // a text one over is told so
+        fields_[n] = field;
+        auto* caption = new QLabel(captions[j], this);
+        caption->setBuddy(field);
+        auto* box = new QCheckBox(tr("podle šablony"), this);
+        box->setChecked(!free);
+        box->setToolTip(tr("Souřadnice se počítá podle šablony v editoru okna; její koeficienty "
+                           "zůstávají zachovány i pod vlastní rovnicí."));
+        onTemplate_[n] = box;
+        grid->addWidget(caption, 1 + 2 * j, 0);
+        grid->addWidget(field, 1 + 2 * j, 1);
+        grid->addWidget(box, 1 + 2 * j, 2);
+        messages_[n] = new QLabel(this);
+        grid->addWidget(messages_[n], 2 + 2 * j, 1, 1, 2);
+
+        // After textChanged: the check that ran there did not know the box yet.
+        connect(field, &QLineEdit::textEdited, this, [this, n](const QString& text) {
+            onTemplate_[n]->setChecked(text == templateText_[n]);
+            Check();
+        });
+        connect(box, &QCheckBox::clicked, this, [this, n](bool checked) {
+            if (checked) fields_[n]->setText(templateText_[n]);
+            Check();
+        });
+        connect(field, &QLineEdit::textChanged, this, &FreeFormDialog::Check);
+    }
+
+    auto* spanRow = new QHBoxLayout;
+    fields_[StartField] = new QLineEdit(SecondsText(current.TimeStart), this);
+    fields_[EndField] = new QLineEdit(SecondsText(current.TimeEnd), this);
+    auto* from = new QLabel(tr("Čas od t₀ ="), this);
+    from->setBuddy(fields_[StartField]);
+    spanRow->addWidget(from);
+    spanRow->addWidget(fields_[StartField]);
+    spanRow->addWidget(new QLabel(tr("s do t₁ ="), this));
+    spanRow->addWidget(fields_[EndField]);
+    spanRow->addWidget(new QLabel(tr("s"), this));
+    spanRow->addStretch();
+    const int spanAt = 1 + 2 * model::CoordCount;
+    grid->addLayout(spanRow, spanAt, 0, 1, 3);
+    messages_[StartField] = messages_[EndField] = new QLabel(this);
+    grid->addWidget(messages_[StartField], spanAt + 1, 0, 1, 3);
+    for (int f : {StartField, EndField})
+        connect(fields_[static_cast<std::size_t>(f)], &QLineEdit::textChanged, this,
+                &FreeFormDialog::Check);
+
+    // A line kept for each message, so that the fields stay put while one comes and goes.
+    for (QLabel* message : messages_) {
+        message->setStyleSheet(QStringLiteral("color: #b00000"));
+        message->setMinimumHeight(message->fontMetrics().height());
+    }
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    grid->addWidget(buttons_, spanAt + 2, 0, 1, 3);
+
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(PreviewDelayMs);
+    connect(previewTimer_, &QTimer::timeout, this, &FreeFormDialog::SendPreview);
+    Check();
+}
+
+void FreeFormDialog::Check() {
+    for (int j = 0; j < model::CoordCount; ++j) {
+        const auto n = static_cast<std::size_t>(j);
+        faults_[n] = onTemplate_[n]->isChecked() ? Fault{} : ExpressionFault(fields_[n]->text());
+    }
+    float start = 0.0f;
+    float end = 0.0f;
+    faults_[StartField] = TimeFault(fields_[StartField]->text(), start);
+    faults_[EndField] = TimeFault(fields_[EndField]->text(), end);
+    if (faults_[StartField].message.isEmpty() && faults_[EndField].message.isEmpty() &&
+        !(start < end))
+        faults_[EndField] = {tr("Začátek t₀ musí být menší než konec t₁"), 0,
+                             static_cast<int>(fields_[EndField]->text().size())};
+    for (int f = 0; f < FieldCount; ++f)
+        ShowFault(f);
+    const bool valid = Equations().has_value();
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(valid);
+    if (valid) previewTimer_->start();
+    else previewTimer_->stop();
+}
+
+void FreeFormDialog::ShowFault(int field) {
+    const Fault& fault = faults_[static_cast<std::size_t>(field)];
+    Underline(*fields_[static_cast<std::size_t>(field)], fault.from, fault.to);
+    QLabel& message = *messages_[static_cast<std::size_t>(field)];
+    if (field == StartField) return; // shares its line with the end, shown below
+    QString text = fault.message;
+    if (field == EndField) {
+        const QString& start = faults_[StartField].message;
+        text = start.isEmpty() || text.isEmpty()
+                   ? start + text
+                   : tr("t₀: %1; t₁: %2").arg(start, text);
+    }
+    message.setText(text);
+}
+
+void FreeFormDialog::PlaceBeside(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    adjustSize();
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QSize size = frameGeometry().size();
+    const QPoint below(frame.left(), frame.bottom() + 1);
+    const QPoint right(frame.right() + 1, frame.top());
+    for (const QPoint& at : {below, right}) {
+        if (room.contains(QRect(at, size))) {
+            move(at);
+            return;
+        }
+    }
+}
+
+std::optional<model::Equations> FreeFormDialog::Equations() const {
+    for (const Fault& fault : faults_)
+        if (!fault.message.isEmpty()) return std::nullopt;
+    model::Equations eq = given_;
+    for (int j = 0; j < model::CoordCount; ++j) {
+        const auto n = static_cast<std::size_t>(j);
+        eq.ExprText[n] = onTemplate_[n]->isChecked() ? std::string()
+                                                     : fields_[n]->text().toStdString();
+    }
+    TimeFault(fields_[StartField]->text(), eq.TimeStart);
+    TimeFault(fields_[EndField]->text(), eq.TimeEnd);
+    return eq;
+}
+
+void FreeFormDialog::SendPreview() {
+    const std::optional<model::Equations> eq = Equations();
+    if (!eq || SameEquations(*eq, lastSent_)) return;
+    lastSent_ = *eq;
+    emit Preview(*eq);
+}
