@@ -10,7 +10,7 @@ BUILD_DIR=${POHYBOVNIK_BUILD_DIR:-$ROOT/build}
 # What building and running the program needs (./run), and what ./test adds for the tests,
 # benchmarks, fuzz targets and the checks of the desktop files and the Debian package.
 RUN_PACKAGES=(
-    cmake make g++
+    cmake make ninja-build g++
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
     # lupdate and lrelease, which build the English translation into the program.
     qt6-tools-dev qt6-l10n-tools
@@ -68,8 +68,20 @@ ensure_packages() {
 build() {
     local dir=${1:-$BUILD_DIR}
     [ $# -eq 0 ] || shift
-    if [ ! -f "$dir/CMakeCache.txt" ] || [ $# -gt 0 ]; then
-        cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    configure "$dir" "$@"
+    cmake --build "$dir" --parallel "$(nproc)" -- --quiet
+}
+
+# configure FOLDER [CMAKE_OPTION...]: a Release build for Ninja, which schedules the whole tree
+# at once where make waits at the end of every folder. A folder configured for make starts
+# afresh; one configured already is left as it is unless options are given.
+configure() {
+    local dir=$1
+    shift
+    if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+        rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
     fi
-    cmake --build "$dir" --parallel "$(nproc)" -- --no-print-directory >/dev/null
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+        cmake -G Ninja -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    fi
 }

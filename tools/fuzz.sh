@@ -29,10 +29,9 @@ if ! command -v clang++-14 >/dev/null; then
     exit 1
 fi
 
-CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$FUZZ_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPOHYBOVNIK_FUZZ=ON -DPOHYBOVNIK_TESTS=OFF -DPOHYBOVNIK_BENCH=OFF >/dev/null
-cmake --build "$FUZZ_BUILD_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}" \
-    -- --no-print-directory >/dev/null
+CC=clang-14 CXX=clang++-14 configure "$FUZZ_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPOHYBOVNIK_FUZZ=ON -DPOHYBOVNIK_TESTS=OFF -DPOHYBOVNIK_BENCH=OFF
+cmake --build "$FUZZ_BUILD_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}" -- --quiet
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

@@ -9,9 +9,11 @@ source "$(dirname "$0")/common.sh"
 ensure_packages run
 # Only the program: the picture does not wait for the tests to build.
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${PROGRAM_ONLY[@]}" >/dev/null
+    configure "$BUILD_DIR" "${PROGRAM_ONLY[@]}"
+else
+    configure "$BUILD_DIR"
 fi
-cmake --build "$BUILD_DIR" --target pohybovnik --parallel "$(nproc)" -- --no-print-directory >/dev/null
+cmake --build "$BUILD_DIR" --target pohybovnik --parallel "$(nproc)" -- --quiet
 
 # Only this script needs them.
 ensure_packages run xvfb xauth xdotool imagemagick
