@@ -14,6 +14,7 @@
 #include "window/help.h"
 #include "window/refusal_note.h"
 #include "window/status_line.h"
+#include "window/video_export_dialog.h"
 
 #include "ui_form1.h"
 
@@ -387,6 +388,8 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent*) {
+    // The program ends at once; a video being written must not leave its temporary file.
+    StopRunningExport();
     Dispatch(*this, ControlEvent::Unload, [this] { Form_Unload(); });
 }
 

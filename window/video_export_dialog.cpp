@@ -129,6 +129,23 @@ int VideoExportDialog::SizeFactor() const {
     return factor_->currentData().toInt();
 }
 
+namespace {
+
+// The export under way, for StopRunningExport; only the GUI thread touches it.
+struct RunningExport {
+    std::atomic<bool>* cancel;
+    QThread* worker;
+};
+RunningExport* running = nullptr;
+
+} // namespace
+
+void StopRunningExport() {
+    if (running == nullptr) return;
+    running->cancel->store(true);
+    running->worker->wait();
+}
+
 bool RunVideoExport(QWidget& parent, media::FrameSource source, const media::VideoRequest& request,
                     const QString& path, QString* error) {
     auto job = std::make_shared<media::VideoExport>(std::move(source), request);
@@ -163,9 +180,12 @@ bool RunVideoExport(QWidget& parent, media::FrameSource source, const media::Vid
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     poll.start(ProgressMilliseconds);
     progress.show();
+    RunningExport here{cancel.get(), worker};
+    running = &here;
     worker->start();
     loop.exec();
     worker->wait();
+    running = nullptr;
     delete worker;
     poll.stop();
     progress.hide();

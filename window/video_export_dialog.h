@@ -40,5 +40,9 @@ private:
 // Draws and writes the video to path on a worker thread; the window stays responsive while
 // the progress dialog, a child of parent, is shown. Returns whether the video was written;
 // on failure error holds the reason, and is empty when the user cancelled.
+// Cancels the export that RunVideoExport is running, if any, and waits until it has ended and
+// taken its temporary file away: the program may end at once after this.
+void StopRunningExport();
+
 bool RunVideoExport(QWidget& parent, media::FrameSource source, const media::VideoRequest& request,
                     const QString& path, QString* error);
