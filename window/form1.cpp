@@ -528,7 +528,7 @@ void Form1::SetScrollValue(int16_t value) {
 
 void Form1::ShowStep() {
     const QScreen* screen = ui_->Picture1->screen();
-    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0, SampleInterval(playback_.Speed));
+    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0, SampleInterval(playback_.Speed, model::SampleTimeStep(equations_)));
 }
 
 void Form1::SetPlaybackSpeed(PlaybackSpeed speed) {

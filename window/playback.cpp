@@ -99,9 +99,9 @@ PlaybackSpeed SpeedFromSetting(const QString& setting) {
     return PlaybackSpeed::RealTime;
 }
 
-double SampleInterval(PlaybackSpeed speed) {
+double SampleInterval(PlaybackSpeed speed, double sampleStep) {
     const double factor = SpeedChoiceOf(speed).factor;
-    return factor > 0.0 ? model::TimeStep / factor : 0.0;
+    return factor > 0.0 ? sampleStep / factor : 0.0;
 }
 
 void FramePacer::ShowStep(PlaybackClock& clock, double refreshRate, double sampleInterval) {

@@ -5,6 +5,8 @@
 // The time cursor and playback: the sample that the view, the graphs and the panel show,
 // and the loop that steps it inside the click handler that started it.
 
+#include "model/motion.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -35,8 +37,9 @@ std::span<const SpeedChoice> PlaybackSpeeds();
 const SpeedChoice& SpeedChoiceOf(PlaybackSpeed speed);
 // Real time for a setting that names no speed.
 PlaybackSpeed SpeedFromSetting(const QString& setting);
-// How long each sample is to stay on screen at the speed; 0 for one display refresh.
-double SampleInterval(PlaybackSpeed speed);
+// How long each sample is to stay on screen at the speed, for samples sampleStep seconds of
+// motion apart (the equations' span over 400); 0 for one display refresh.
+double SampleInterval(PlaybackSpeed speed, double sampleStep = model::TimeStep);
 
 // What the time control reaches in the window.
 class PlaybackControls {

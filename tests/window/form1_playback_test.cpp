@@ -329,6 +329,24 @@ TEST(FramePacer, WaitsThatEndALittleLateDoNotAddUp) {
     EXPECT_NEAR(clock.targets.back(), 20.0, 1e-5);
 }
 
+// Real time is the equations' own: a throw that lands after 2.65 s plays for 2.65 s, half
+// speed for twice that.
+TEST(Pacing, RealTimeFollowsTheSpan) {
+    model::Equations eq;
+    model::SetDefaultEquations(eq);
+    eq.TimeStart = 0.0f;
+    eq.TimeEnd = 2.65f;
+    const double step = model::SampleTimeStep(eq);
+    for (const auto& [speed, seconds] :
+         {std::pair{PlaybackSpeed::RealTime, 2.65}, std::pair{PlaybackSpeed::Half, 5.3}}) {
+        StepClock clock;
+        FramePacer pacer;
+        for (int k = 0; k <= model::SampleMax; ++k)
+            pacer.ShowStep(clock, 1000.0, SampleInterval(speed, step));
+        EXPECT_NEAR(clock.targets.back(), seconds, 1e-5);
+    }
+}
+
 // A speed is picked by Ctrl and its digit, even while typing, and the next start of the
 // program begins with it.
 struct SpeedKey {
