@@ -89,14 +89,10 @@ else
     [ "$rows" -eq 402 ] || fail "the CSV table has $rows lines, not a header and 401 samples"
 fi
 
-# A program that knows --version answers with status 0; one that does not takes the word
-# for a window to open and, without a display, refuses.
-if run --version >"$work/version.out" 2>&1; then
-    grep -q "$version" "$work/version.out" ||
-        fail "pohybovnik --version says '$(cat "$work/version.out")', not version $version"
-else
-    echo "check_package: this pohybovnik has no --version yet; not checked"
-fi
+run --version >"$work/version.out" 2>&1 ||
+    fail "pohybovnik --version failed: $(cat "$work/version.out")"
+[ "$(cat "$work/version.out")" = "pohybovnik $version" ] ||
+    fail "pohybovnik --version says '$(cat "$work/version.out")', not 'pohybovnik $version'"
 
 # Every option the usage names must have its place in both manual pages.
 run --help >"$work/help.out" 2>&1 || fail "pohybovnik --help failed: $(cat "$work/help.out")"
