@@ -378,7 +378,7 @@ TEST_F(CommandLine, FreeFormEquationsAndTheirSpanAreExported) {
     EXPECT_EQ(csv, CsvOf(eq));
     const QList<QByteArray> lines = csv.split('\n');
     ASSERT_GT(lines.size(), model::SampleCount);
-    EXPECT_TRUE(lines[1].startsWith("-6.28319979,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("-6.2832,")) << lines[1].toStdString();
     EXPECT_NEAR(lines[model::SampleCount].split(',')[0].toDouble(), 6.2832, 1e-5);
 }
 
