@@ -359,6 +359,22 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <source>Rovnice z minulého spuštění nejsou k dispozici.</source>
         <translation>The equations of the last run are not available.</translation>
     </message>
+    <message>
+        <source>rovnice.pohyb</source>
+        <translation>equations.pohyb</translation>
+    </message>
+    <message>
+        <source>pohyb.csv</source>
+        <translation>motion.csv</translation>
+    </message>
+    <message>
+        <source>pohyb.gif</source>
+        <translation>motion.gif</translation>
+    </message>
+    <message>
+        <source>pohyb.mp4</source>
+        <translation>motion.mp4</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -2328,6 +2344,22 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>Obrázek „%1“ nelze uložit: %2.</source>
         <translation>The picture “%1” cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>pohled</source>
+        <translation>view</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>plot</translation>
+    </message>
+    <message>
+        <source>grafy</source>
+        <translation>plots</translation>
+    </message>
+    <message>
+        <source>okno</source>
+        <translation>window</translation>
     </message>
 </context>
 <context>

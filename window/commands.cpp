@@ -193,7 +193,7 @@ Commands::Commands(CommandHost& host)
     const auto saveAsking = [this] {
         if (!Allowed()) return;
         const QString name =
-            currentFile_.isEmpty() ? QStringLiteral("rovnice.pohyb") : currentFile_.shownFileName();
+            currentFile_.isEmpty() ? tr("rovnice.pohyb") : currentFile_.shownFileName();
         const QString path = AskFor(Ask::SaveEquations, name);
         if (!path.isEmpty()) SaveEquations(path);
     };
@@ -249,7 +249,7 @@ Commands::Commands(CommandHost& host)
 
     connect(export_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
-        const QString path = AskFor(Ask::ExportData, QStringLiteral("pohyb.csv"));
+        const QString path = AskFor(Ask::ExportData, tr("pohyb.csv"));
         if (!path.isEmpty()) ExportData(path);
     });
     connect(video_, &QAction::triggered, this, [this] {
@@ -451,8 +451,8 @@ void Commands::AskAndExportVideo() {
     VideoExportDialog options(&form_, host_.CurrentTables());
     if (RunDialog(form_, options) != QDialog::Accepted) return;
     const media::VideoRequest request = options.Request();
-    const QString name = request.format == media::VideoFormat::Gif ? QStringLiteral("pohyb.gif")
-                                                                   : QStringLiteral("pohyb.mp4");
+    const QString name =
+        request.format == media::VideoFormat::Gif ? tr("pohyb.gif") : tr("pohyb.mp4");
     const QString path = AskFor(Ask::ExportVideo, name);
     if (!path.isEmpty()) ExportVideo(path, request);
 }

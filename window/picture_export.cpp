@@ -125,9 +125,13 @@ pictures::Drawing PictureDrawing(CommandHost& host, const PictureChoice& choice,
 }
 
 QString PictureFileName(const PictureChoice& choice) {
-    static const char* const names[] = {"pohled", "graf", "graf", "grafy", "okno"};
+    // File names offered, in the user's language.
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Pictures", "pohled"), QT_TRANSLATE_NOOP("Pictures", "graf"),
+        QT_TRANSLATE_NOOP("Pictures", "graf"), QT_TRANSLATE_NOOP("Pictures", "grafy"),
+        QT_TRANSLATE_NOOP("Pictures", "okno")};
     static const char* const suffixes[] = {".png", ".svg", ".pdf"};
-    return QString::fromLatin1(names[static_cast<int>(choice.what)]) +
+    return QCoreApplication::translate("Pictures", names[static_cast<int>(choice.what)]) +
            QString::fromLatin1(suffixes[static_cast<int>(choice.format)]);
 }
 
