@@ -13,10 +13,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // A byte that is not part of UTF-8 text, as the lone surrogate U+DC80 + byte: no UTF-8 text
 // decodes to one, so the text maps back to exactly the bytes.
 constexpr char16_t EscapeBase = 0xDC00;
@@ -81,14 +77,17 @@ CommandLine& ReadVideo(const QCommandLineParser& parser, const QCommandLineOptio
                        const QCommandLineOption& speed, CommandLine& line) {
     line.mode = CommandLine::Mode::Video;
     if (parser.value(video).isEmpty()) {
-        line.error = Tr("u volby --video chybí název souboru");
+        line.error =
+            QCoreApplication::translate("CommandLine", "u volby --video chybí název souboru");
         return line;
     }
     line.output = PathOf(parser.value(video));
     if (parser.isSet(what)) {
         line.what = parser.value(what);
         if (!VideoWhatNames.contains(line.what)) {
-            line.error = Tr("--what je view, graphs nebo window, ne „%1“").arg(line.what);
+            line.error = QCoreApplication::translate("CommandLine",
+                                                     "--what je view, graphs nebo window, ne „%1“")
+                             .arg(line.what);
             return line;
         }
     }
@@ -98,7 +97,8 @@ CommandLine& ReadVideo(const QCommandLineParser& parser, const QCommandLineOptio
         const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
         if (w < 16 || h < 16 || w > 8192 || h > 8192) {
-            line.error = Tr("--size je ŠÍŘKAxVÝŠKA v pixelech, 16 až 8192, ne „%1“")
+            line.error = QCoreApplication::translate(
+                             "CommandLine", "--size je ŠÍŘKAxVÝŠKA v pixelech, 16 až 8192, ne „%1“")
                              .arg(parser.value(size));
             return line;
         }
@@ -108,7 +108,9 @@ CommandLine& ReadVideo(const QCommandLineParser& parser, const QCommandLineOptio
         bool ok = false;
         const double s = parser.value(speed).toDouble(&ok);
         if (!ok || !(s > 0.0) || s > 100.0) {
-            line.error = Tr("--speed je kladné číslo do 100 (1 je skutečná rychlost), ne „%1“")
+            line.error = QCoreApplication::translate(
+                             "CommandLine",
+                             "--speed je kladné číslo do 100 (1 je skutečná rychlost), ne „%1“")
                              .arg(parser.value(speed));
             return line;
         }
@@ -128,31 +130,33 @@ bool AsksWithoutWindow(const QByteArrayList& arguments) {
 }
 
 QString Usage() {
-    return Tr("použití: pohybovnik [--] [ROVNICE.pohyb]\n"
-              "         pohybovnik --csv VÝSTUP.csv [--] [ROVNICE.pohyb]\n"
-              "         pohybovnik --picture VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--what ČÁST]\n"
-              "                    [--size ŠxV] [--time T] [--] [ROVNICE.pohyb]\n"
-              "         pohybovnik --video VÝSTUP.mp4|VÝSTUP.gif [--what view|graphs|window]\n"
-              "                    [--size ŠxV] [--speed S] [--] [ROVNICE.pohyb]\n"
-              "         pohybovnik --help | -h | --version\n"
-              "\n"
-              "Bez voleb otevře okno, se souborem ROVNICE.pohyb s jeho rovnicemi.\n"
-              "  --csv VÝSTUP.csv   zapíše 401 vzorků pohybu jako tabulku CSV, bez okna;\n"
-              "                     VÝSTUP - je standardní výstup\n"
-              "  --picture VÝSTUP   uloží obrázek bez okna, formát podle přípony:\n"
-              "                     .png, .svg nebo .pdf\n"
-              "  --what ČÁST        co obrázek ukazuje: view (prostorový pohled, výchozí),\n"
-              "                     graph1, graph2, graphs (oba grafy), window (celé okno)\n"
-              "  --size ŠxV         šířka a výška obrázku v pixelech, nejvýš 8000x8000;\n"
-              "                     bez ní velikost jako v okně\n"
-              "  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí 0)\n"
-              "  --video VÝSTUP     uloží celý pohyb jako video bez okna, formát podle\n"
-              "                     přípony: .mp4 (H.264) nebo .gif; --what je view,\n"
-              "                     graphs (pohled a oba grafy) nebo window\n"
-              "  --speed S          rychlost videa, 1 je skutečný čas (výchozí), nejvýš 100\n"
-              "  --help, -h         vypíše tento návod\n"
-              "  --version          vypíše název a verzi programu\n"
-              "  --                 za ním jsou jen názvy souborů\n");
+    return QCoreApplication::translate(
+        "CommandLine",
+        "použití: pohybovnik [--] [ROVNICE.pohyb]\n"
+        "         pohybovnik --csv VÝSTUP.csv [--] [ROVNICE.pohyb]\n"
+        "         pohybovnik --picture VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--what ČÁST]\n"
+        "                    [--size ŠxV] [--time T] [--] [ROVNICE.pohyb]\n"
+        "         pohybovnik --video VÝSTUP.mp4|VÝSTUP.gif [--what view|graphs|window]\n"
+        "                    [--size ŠxV] [--speed S] [--] [ROVNICE.pohyb]\n"
+        "         pohybovnik --help | -h | --version\n"
+        "\n"
+        "Bez voleb otevře okno, se souborem ROVNICE.pohyb s jeho rovnicemi.\n"
+        "  --csv VÝSTUP.csv   zapíše 401 vzorků pohybu jako tabulku CSV, bez okna;\n"
+        "                     VÝSTUP - je standardní výstup\n"
+        "  --picture VÝSTUP   uloží obrázek bez okna, formát podle přípony:\n"
+        "                     .png, .svg nebo .pdf\n"
+        "  --what ČÁST        co obrázek ukazuje: view (prostorový pohled, výchozí),\n"
+        "                     graph1, graph2, graphs (oba grafy), window (celé okno)\n"
+        "  --size ŠxV         šířka a výška obrázku v pixelech, nejvýš 8000x8000;\n"
+        "                     bez ní velikost jako v okně\n"
+        "  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí 0)\n"
+        "  --video VÝSTUP     uloží celý pohyb jako video bez okna, formát podle\n"
+        "                     přípony: .mp4 (H.264) nebo .gif; --what je view,\n"
+        "                     graphs (pohled a oba grafy) nebo window\n"
+        "  --speed S          rychlost videa, 1 je skutečný čas (výchozí), nejvýš 100\n"
+        "  --help, -h         vypíše tento návod\n"
+        "  --version          vypíše název a verzi programu\n"
+        "  --                 za ním jsou jen názvy souborů\n");
 }
 
 QString VersionText() {
@@ -192,17 +196,20 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.constFirst();
-            return wrong(Tr("neznámá volba „%1“; návod vypíše pohybovnik --help")
-                             .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
-                                  name));
+            return wrong(
+                QCoreApplication::translate("CommandLine",
+                                            "neznámá volba „%1“; návod vypíše pohybovnik --help")
+                    .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
         }
         for (const QString& option :
              {QStringLiteral("--csv"), QStringLiteral("--picture"), QStringLiteral("--what"),
               QStringLiteral("--size"), QStringLiteral("--time"), QStringLiteral("--video"),
               QStringLiteral("--speed")})
             if (parser.errorText().contains(option))
-                return wrong(Tr("u volby %1 chybí hodnota; návod vypíše pohybovnik --help")
-                                 .arg(option));
+                return wrong(
+                    QCoreApplication::translate(
+                        "CommandLine", "u volby %1 chybí hodnota; návod vypíše pohybovnik --help")
+                        .arg(option));
         return wrong(parser.errorText());
     }
     if (parser.isSet(help)) {
@@ -215,51 +222,74 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
     }
     for (const QCommandLineOption* option : {&csv, &picture, &what, &size, &time, &video, &speed})
         if (parser.values(*option).size() > 1)
-            return wrong(Tr("volba --%1 je zadána víckrát").arg(option->names().constFirst()));
+            return wrong(QCoreApplication::translate("CommandLine", "volba --%1 je zadána víckrát")
+                             .arg(option->names().constFirst()));
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         const QString hint =
-            parser.isSet(csv)       ? Tr("použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]")
-            : parser.isSet(picture) ? Tr("použití: pohybovnik --picture VÝSTUP [ROVNICE.pohyb]")
-            : parser.isSet(video)   ? Tr("použití: pohybovnik --video VÝSTUP [ROVNICE.pohyb]")
-                                    : Tr("návod vypíše pohybovnik --help");
-        return wrong(Tr("zadejte nejvýš jeden soubor rovnic, ne %1; %2").arg(files.size()).arg(hint));
+            parser.isSet(csv)
+                ? QCoreApplication::translate(
+                      "CommandLine", "použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]")
+            : parser.isSet(picture)
+                ? QCoreApplication::translate(
+                      "CommandLine", "použití: pohybovnik --picture VÝSTUP [ROVNICE.pohyb]")
+            : parser.isSet(video)
+                ? QCoreApplication::translate("CommandLine",
+                                              "použití: pohybovnik --video VÝSTUP [ROVNICE.pohyb]")
+                : QCoreApplication::translate("CommandLine", "návod vypíše pohybovnik --help");
+        return wrong(QCoreApplication::translate("CommandLine",
+                                                 "zadejte nejvýš jeden soubor rovnic, ne %1; %2")
+                         .arg(files.size())
+                         .arg(hint));
     }
     if (!files.isEmpty()) {
-        if (files.constFirst().isEmpty()) return wrong(Tr("název souboru rovnic je prázdný"));
+        if (files.constFirst().isEmpty())
+            return wrong(
+                QCoreApplication::translate("CommandLine", "název souboru rovnic je prázdný"));
         line.equations = PathOf(files.constFirst());
     }
 
     const int modes = int(parser.isSet(csv)) + int(parser.isSet(picture)) + int(parser.isSet(video));
-    if (modes > 1) return wrong(Tr("volby --csv, --picture a --video nelze zadat spolu"));
+    if (modes > 1)
+        return wrong(QCoreApplication::translate(
+            "CommandLine", "volby --csv, --picture a --video nelze zadat spolu"));
     if (parser.isSet(speed) && !parser.isSet(video))
-        return wrong(Tr("volba --speed patří k --video"));
+        return wrong(QCoreApplication::translate("CommandLine", "volba --speed patří k --video"));
     if (parser.isSet(time) && !parser.isSet(picture))
-        return wrong(Tr("volba --time patří k --picture"));
+        return wrong(QCoreApplication::translate("CommandLine", "volba --time patří k --picture"));
     const bool drawing = parser.isSet(what) || parser.isSet(size);
     if (parser.isSet(csv)) {
-        if (drawing) return wrong(Tr("volby --what a --size patří k --picture a --video"));
+        if (drawing)
+            return wrong(QCoreApplication::translate(
+                "CommandLine", "volby --what a --size patří k --picture a --video"));
         if (parser.value(csv).isEmpty())
-            return wrong(Tr("použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb], VÝSTUP „-“ "
-                            "je standardní výstup"));
+            return wrong(QCoreApplication::translate(
+                "CommandLine", "použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb], VÝSTUP „-“ "
+                               "je standardní výstup"));
         line.mode = CommandLine::Mode::Csv;
         line.output = PathOf(parser.value(csv));
         return line;
     }
     if (parser.isSet(video)) return ReadVideo(parser, video, what, size, speed, line);
     if (!parser.isSet(picture)) {
-        if (drawing) return wrong(Tr("volby --what a --size patří k --picture a --video"));
+        if (drawing)
+            return wrong(QCoreApplication::translate(
+                "CommandLine", "volby --what a --size patří k --picture a --video"));
         return line;
     }
 
     line.mode = CommandLine::Mode::Picture;
-    if (parser.value(picture).isEmpty()) return wrong(Tr("u volby --picture chybí název souboru"));
+    if (parser.value(picture).isEmpty())
+        return wrong(
+            QCoreApplication::translate("CommandLine", "u volby --picture chybí název souboru"));
     line.output = PathOf(parser.value(picture));
     if (parser.isSet(what)) {
         line.what = parser.value(what);
         if (!WhatNames.contains(line.what))
-            return wrong(Tr("--what „%1“ neznám; zvolte view, graph1, graph2, graphs nebo window")
+            return wrong(QCoreApplication::translate(
+                             "CommandLine",
+                             "--what „%1“ neznám; zvolte view, graph1, graph2, graphs nebo window")
                              .arg(line.what));
     }
     if (parser.isSet(size)) {
@@ -268,8 +298,10 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
         if (w < 1 || h < 1 || w > MaxSide || h > MaxSide)
-            return wrong(Tr("--size „%1“ není velikost ŠxV v pixelech od 1x1 do 8000x8000")
-                             .arg(parser.value(size)));
+            return wrong(
+                QCoreApplication::translate(
+                    "CommandLine", "--size „%1“ není velikost ŠxV v pixelech od 1x1 do 8000x8000")
+                    .arg(parser.value(size)));
         line.size = QSize(w, h);
     }
     if (parser.isSet(time)) {
@@ -278,7 +310,9 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         bool ok = false;
         const double t = text.toDouble(&ok);
         if (!ok || !std::isfinite(t))
-            return wrong(Tr("--time „%1“ není čas v sekundách").arg(parser.value(time)));
+            return wrong(
+                QCoreApplication::translate("CommandLine", "--time „%1“ není čas v sekundách")
+                    .arg(parser.value(time)));
         line.time = t;
     }
     return line;

@@ -10,6 +10,7 @@
 #include "model/equations.h"
 #include "model/motion.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -19,8 +20,9 @@ int RunCsvCommand(const LocalPath& output, const std::optional<LocalPath>& equat
     model::Equations eq;
     if (equations) {
         if (SameFile(output, *equations)) {
-            return Fail(QStringLiteral("Výstup „%1“ je týž soubor jako soubor rovnic „%2“; "
-                                       "zápisem by se rovnice ztratily.")
+            return Fail(QCoreApplication::translate(
+                            "CommandLine", "Výstup „%1“ je týž soubor jako soubor rovnic „%2“; "
+                                           "zápisem by se rovnice ztratily.")
                             .arg(output.shown(), equations->shown()));
         }
         EquationFileResult read = ReadEquationFile(*equations);

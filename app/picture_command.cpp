@@ -17,10 +17,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 CommandHost::Picture PictureNamed(const QString& name) {
     if (name == QLatin1String("graph1")) return CommandHost::Picture::Graph1;
     if (name == QLatin1String("graph2")) return CommandHost::Picture::Graph2;
@@ -47,13 +43,17 @@ int RunPictureCommand(const CommandLine& line) {
     const std::optional<pictures::Format> format =
         pictures::FormatOfName(QString::fromUtf8(line.output.native()));
     if (!format)
-        return Fail(Tr("Obrázek „%1“ nelze uložit: přípona musí být .png, .svg nebo .pdf.")
-                        .arg(line.output.shown()));
+        return Fail(
+            QCoreApplication::translate(
+                "CommandLine", "Obrázek „%1“ nelze uložit: přípona musí být .png, .svg nebo .pdf.")
+                .arg(line.output.shown()));
     std::optional<model::Equations> equations;
     if (line.equations) {
         if (SameFile(line.output, *line.equations))
-            return Fail(Tr("Výstup „%1“ je týž soubor jako soubor rovnic „%2“; zápisem by se "
-                           "rovnice ztratily.")
+            return Fail(QCoreApplication::translate(
+                            "CommandLine",
+                            "Výstup „%1“ je týž soubor jako soubor rovnic „%2“; zápisem by se "
+                            "rovnice ztratily.")
                             .arg(line.output.shown(), line.equations->shown()));
         EquationFileResult read = ReadEquationFile(*line.equations);
         if (!read.equations) return Fail(read.error);
@@ -69,9 +69,11 @@ int RunPictureCommand(const CommandLine& line) {
         const model::MotionTables& tab = host.CurrentTables();
         const std::optional<int16_t> sample = SampleAt(tab, *line.time);
         if (!sample)
-            return Fail(Tr("Čas --time %1 s leží mimo pohyb, který trvá od %2 do %3 s.")
-                            .arg(QLocale().toString(*line.time), QLocale().toString(tab.TimeTab[0]),
-                                 QLocale().toString(tab.TimeTab[model::SampleMax])));
+            return Fail(
+                QCoreApplication::translate(
+                    "CommandLine", "Čas --time %1 s leží mimo pohyb, který trvá od %2 do %3 s.")
+                    .arg(QLocale().toString(*line.time), QLocale().toString(tab.TimeTab[0]),
+                         QLocale().toString(tab.TimeTab[model::SampleMax])));
         form.GoToSample(*sample);
     }
 

@@ -19,10 +19,6 @@
 
 namespace {
 
-QString Text(const char* source) {
-    return QCoreApplication::translate("VideoCommand", source);
-}
-
 struct VideoOptions {
     LocalPath output;
     LocalPath input; // empty: the default equations
@@ -47,7 +43,8 @@ QString Read(const CommandLine& line, VideoOptions& options) {
     if (line.speed) options.request.speed = *line.speed;
     const std::optional<media::VideoFormat> format = FormatOf(options.output);
     if (!format) {
-        return Text("výstup „%1“ musí mít příponu .mp4 nebo .gif")
+        return QCoreApplication::translate("VideoCommand",
+                                           "výstup „%1“ musí mít příponu .mp4 nebo .gif")
             .arg(options.output.shownFileName());
     }
     options.request.format = *format;
@@ -61,8 +58,10 @@ int RunVideoCommand(const CommandLine& line) {
     if (const QString wrong = Read(line, options); !wrong.isEmpty()) return Fail(wrong);
     if (!options.input.isEmpty()) {
         if (SameFile(options.output, options.input)) {
-            return Fail(Text("Výstup „%1“ je týž soubor jako soubor rovnic „%2“; zápisem by se "
-                             "rovnice ztratily.")
+            return Fail(QCoreApplication::translate(
+                            "VideoCommand",
+                            "Výstup „%1“ je týž soubor jako soubor rovnic „%2“; zápisem by se "
+                            "rovnice ztratily.")
                             .arg(options.output.shown(), options.input.shown()));
         }
         if (const EquationFileResult read = ReadEquationFile(options.input); !read.equations)

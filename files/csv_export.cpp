@@ -6,6 +6,8 @@
 #include "model/equations.h"
 #include "model/quantities.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <algorithm>
 #include <cmath>
@@ -101,6 +103,8 @@ bool WriteMotionCsv(const LocalPath& path, const model::MotionTables& tab, const
                     QString* error) {
     QString reason;
     if (WriteWholeFile(path, MotionCsv(tab, locale), &reason)) return true;
-    if (error) *error = QStringLiteral("Soubor „%1“ nelze uložit: %2.").arg(path.shown(), reason);
+    if (error)
+        *error = QCoreApplication::translate("Files", "Soubor „%1“ nelze uložit: %2.")
+                     .arg(path.shown(), reason);
     return false;
 }

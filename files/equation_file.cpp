@@ -6,6 +6,7 @@
 #include "model/expression.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,7 +33,9 @@ constexpr double FreeFormVersion = 2;
 constexpr double CoefLimit = 100;
 constexpr const char* CoordNames[model::CoordCount] = {"x", "y", "z"};
 // Czech names of the factors, in the order of the switches.
-const char* const FactorNames[model::FactorCount] = {"polynom", "sinus", "kosinus", "exponenciála"};
+const char* const FactorNames[model::FactorCount] = {
+    QT_TRANSLATE_NOOP("Files", "polynom"), QT_TRANSLATE_NOOP("Files", "sinus"),
+    QT_TRANSLATE_NOOP("Files", "kosinus"), QT_TRANSLATE_NOOP("Files", "exponenciála")};
 
 QString DisplayName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -45,53 +48,56 @@ QString Elided(const QString& text) {
 }
 
 QString InvalidFile(const QString& name, const QString& detail) {
-    return QStringLiteral("Soubor „%1“ není platný soubor rovnic: %2.").arg(name, detail);
+    return QCoreApplication::translate("Files", "Soubor „%1“ není platný soubor rovnic: %2.")
+        .arg(name, detail);
 }
 
 // Empty when v may be stored as coefficient k of coordinate j.
 QString CoefFault(double v, int j, int k) {
-    const QString which = QStringLiteral("koeficient c%1 souřadnice %2").arg(k).arg(CoordNames[j]);
-    if (std::isnan(v)) return which + QStringLiteral(" není číslo");
+    const QString which = QCoreApplication::translate("Files", "koeficient c%1 souřadnice %2")
+                              .arg(k)
+                              .arg(CoordNames[j]);
+    if (std::isnan(v)) return which + QCoreApplication::translate("Files", " není číslo");
     // Infinities fall here too: they are out of range like any other large number.
     if (v < -CoefLimit || v > CoefLimit)
-        return which + QStringLiteral(" je mimo rozsah −100 až 100");
+        return which + QCoreApplication::translate("Files", " je mimo rozsah −100 až 100");
     return {};
 }
 
 QString ParseErrorText(QJsonParseError::ParseError e) {
     switch (e) {
     case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("neukončený objekt");
+        return QCoreApplication::translate("Files", "neukončený objekt");
     case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("chybí dvojtečka za názvem pole");
+        return QCoreApplication::translate("Files", "chybí dvojtečka za názvem pole");
     case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("neukončený seznam");
+        return QCoreApplication::translate("Files", "neukončený seznam");
     case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("chybí čárka mezi hodnotami");
+        return QCoreApplication::translate("Files", "chybí čárka mezi hodnotami");
     case QJsonParseError::IllegalValue:
-        return QStringLiteral("neplatná hodnota");
+        return QCoreApplication::translate("Files", "neplatná hodnota");
     case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("soubor končí uprostřed čísla");
+        return QCoreApplication::translate("Files", "soubor končí uprostřed čísla");
     case QJsonParseError::IllegalNumber:
-        return QStringLiteral("neplatné číslo nebo číslo mimo rozsah");
+        return QCoreApplication::translate("Files", "neplatné číslo nebo číslo mimo rozsah");
     case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("neplatná sekvence se zpětným lomítkem");
+        return QCoreApplication::translate("Files", "neplatná sekvence se zpětným lomítkem");
     case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("neplatný znak UTF-8");
+        return QCoreApplication::translate("Files", "neplatný znak UTF-8");
     case QJsonParseError::UnterminatedString:
-        return QStringLiteral("neukončený text v uvozovkách");
+        return QCoreApplication::translate("Files", "neukončený text v uvozovkách");
     case QJsonParseError::MissingObject:
-        return QStringLiteral("za čárkou chybí hodnota");
+        return QCoreApplication::translate("Files", "za čárkou chybí hodnota");
     case QJsonParseError::DeepNesting:
-        return QStringLiteral("příliš hluboké vnoření");
+        return QCoreApplication::translate("Files", "příliš hluboké vnoření");
     case QJsonParseError::DocumentTooLarge:
-        return QStringLiteral("dokument je příliš velký");
+        return QCoreApplication::translate("Files", "dokument je příliš velký");
     case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("text za koncem dokumentu");
+        return QCoreApplication::translate("Files", "text za koncem dokumentu");
     case QJsonParseError::NoError:
         break;
     }
-    return QStringLiteral("neznámá chyba");
+    return QCoreApplication::translate("Files", "neznámá chyba");
 }
 
 QString NotJson(const QByteArray& bytes, QJsonParseError::ParseError error, qsizetype offset) {
@@ -107,7 +113,8 @@ QString NotJson(const QByteArray& bytes, QJsonParseError::ParseError error, qsiz
             ++column;
         }
     }
-    return QStringLiteral("nejde o platný JSON (%1 na řádku %2, ve sloupci %3)")
+    return QCoreApplication::translate("Files",
+                                       "nejde o platný JSON (%1 na řádku %2, ve sloupci %3)")
         .arg(ParseErrorText(error))
         .arg(line)
         .arg(column);
@@ -273,14 +280,17 @@ QString FieldFault(const QJsonObject& obj, std::initializer_list<const char*> fi
                    const QString& where) {
     for (const char* f : fields) {
         if (!obj.contains(QLatin1String(f))) {
-            return QStringLiteral("chybí pole „%1“%2").arg(QLatin1String(f), where);
+            return QCoreApplication::translate("Files", "chybí pole „%1“%2")
+                .arg(QLatin1String(f), where);
         }
     }
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         bool known = false;
         for (const char* f : fields)
             known = known || it.key() == QLatin1String(f);
-        if (!known) return QStringLiteral("nadbytečné pole „%1“%2").arg(Elided(it.key()), where);
+        if (!known)
+            return QCoreApplication::translate("Files", "nadbytečné pole „%1“%2")
+                .arg(Elided(it.key()), where);
     }
     return {};
 }
@@ -290,12 +300,13 @@ QString ReadExpression(const QJsonObject& obj, int j, model::Equations& eq) {
     const QString coord = QLatin1String(CoordNames[j]);
     const QJsonValue text = obj.value(QLatin1String("expression"));
     if (!text.isString())
-        return QStringLiteral("pole „expression“ souřadnice %1 není text").arg(coord);
+        return QCoreApplication::translate("Files", "pole „expression“ souřadnice %1 není text")
+            .arg(coord);
     const std::string utf8 = text.toString().toStdString();
     const model::Expression expression(utf8);
     if (!expression.Valid()) {
-        return QStringLiteral("rovnice souřadnice %1: %2")
-            .arg(coord, QString::fromStdString(expression.Error().message));
+        return QCoreApplication::translate("Files", "rovnice souřadnice %1: %2")
+            .arg(coord, ExpressionErrorText(expression.Error()));
     }
     eq.ExprText[j] = utf8;
     return {};
@@ -305,9 +316,10 @@ QString ReadExpression(const QJsonObject& obj, int j, model::Equations& eq) {
 // expression in place of the template.
 QString ReadCoord(const QJsonValue& value, int j, bool freeForm, model::Equations& eq) {
     const QString coord = QLatin1String(CoordNames[j]);
-    if (!value.isObject()) return QStringLiteral("pole „%1“ není objekt").arg(coord);
+    if (!value.isObject())
+        return QCoreApplication::translate("Files", "pole „%1“ není objekt").arg(coord);
     const QJsonObject obj = value.toObject();
-    const QString where = QStringLiteral(" u souřadnice %1").arg(coord);
+    const QString where = QCoreApplication::translate("Files", " u souřadnice %1").arg(coord);
     if (freeForm && obj.contains(QLatin1String("expression"))) {
         if (QString fault = FieldFault(obj, {"expression"}, where); !fault.isEmpty()) return fault;
         return ReadExpression(obj, j, eq);
@@ -318,11 +330,13 @@ QString ReadCoord(const QJsonValue& value, int j, bool freeForm, model::Equation
 
     const QJsonValue coefs = obj.value(QLatin1String("coefficients"));
     if (!coefs.isArray()) {
-        return QStringLiteral("pole „coefficients“ souřadnice %1 není seznam").arg(coord);
+        return QCoreApplication::translate("Files", "pole „coefficients“ souřadnice %1 není seznam")
+            .arg(coord);
     }
     const QJsonArray coefArray = coefs.toArray();
     if (coefArray.size() != model::CoefCount) {
-        return QStringLiteral("počet koeficientů souřadnice %1 je %2, má být %3")
+        return QCoreApplication::translate("Files",
+                                           "počet koeficientů souřadnice %1 je %2, má být %3")
             .arg(coord)
             .arg(coefArray.size())
             .arg(model::CoefCount);
@@ -330,7 +344,9 @@ QString ReadCoord(const QJsonValue& value, int j, bool freeForm, model::Equation
     for (int k = 0; k < model::CoefCount; ++k) {
         const QJsonValue c = coefArray.at(k);
         if (!c.isDouble()) {
-            return QStringLiteral("koeficient c%1 souřadnice %2 není číslo").arg(k).arg(coord);
+            return QCoreApplication::translate("Files", "koeficient c%1 souřadnice %2 není číslo")
+                .arg(k)
+                .arg(coord);
         }
         const double v = c.toDouble();
         if (QString fault = CoefFault(v, j, k); !fault.isEmpty()) return fault;
@@ -339,11 +355,13 @@ QString ReadCoord(const QJsonValue& value, int j, bool freeForm, model::Equation
 
     const QJsonValue factors = obj.value(QLatin1String("factors"));
     if (!factors.isArray()) {
-        return QStringLiteral("pole „factors“ souřadnice %1 není seznam").arg(coord);
+        return QCoreApplication::translate("Files", "pole „factors“ souřadnice %1 není seznam")
+            .arg(coord);
     }
     const QJsonArray factorArray = factors.toArray();
     if (factorArray.size() != model::FactorCount) {
-        return QStringLiteral("počet přepínačů činitelů souřadnice %1 je %2, má být %3")
+        return QCoreApplication::translate(
+                   "Files", "počet přepínačů činitelů souřadnice %1 je %2, má být %3")
             .arg(coord)
             .arg(factorArray.size())
             .arg(model::FactorCount);
@@ -351,8 +369,9 @@ QString ReadCoord(const QJsonValue& value, int j, bool freeForm, model::Equation
     for (int f = 0; f < model::FactorCount; ++f) {
         const QJsonValue s = factorArray.at(f);
         if (!s.isBool()) {
-            return QStringLiteral("přepínač činitele %1 souřadnice %2 není true ani false")
-                .arg(QString::fromUtf8(FactorNames[f]), coord);
+            return QCoreApplication::translate(
+                       "Files", "přepínač činitele %1 souřadnice %2 není true ani false")
+                .arg(QCoreApplication::translate("Files", FactorNames[f]), coord);
         }
         eq.bFactorOn[j][f] = s.toBool() ? model::FlagOn : model::FlagOff;
     }
@@ -360,14 +379,15 @@ QString ReadCoord(const QJsonValue& value, int j, bool freeForm, model::Equation
 }
 
 QString SpanFault() {
-    return QStringLiteral("časový úsek „span“ musí splňovat −1000 ≤ t₀ < t₁ ≤ 1000");
+    return QCoreApplication::translate("Files",
+                                       "časový úsek „span“ musí splňovat −1000 ≤ t₀ < t₁ ≤ 1000");
 }
 
 // Empty when value is a valid span [t0, t1]; it then stands in eq.
 QString ReadSpan(const QJsonValue& value, model::Equations& eq) {
     const QJsonArray span = value.toArray();
     if (!value.isArray() || span.size() != 2 || !span.at(0).isDouble() || !span.at(1).isDouble())
-        return QStringLiteral("pole „span“ není seznam dvou čísel");
+        return QCoreApplication::translate("Files", "pole „span“ není seznam dvou čísel");
     // Bounds on the numbers as written, as for the coefficients; then on the singles kept.
     const double t0 = span.at(0).toDouble();
     const double t1 = span.at(1).toDouble();
@@ -379,19 +399,23 @@ QString ReadSpan(const QJsonValue& value, model::Equations& eq) {
 
 // Empty when the document holds valid equations; they then stand in eq.
 QString ReadDocument(const QJsonDocument& doc, model::Equations& eq) {
-    if (!doc.isObject()) return QStringLiteral("obsah není objekt JSON");
+    if (!doc.isObject()) return QCoreApplication::translate("Files", "obsah není objekt JSON");
     const QJsonObject top = doc.object();
 
-    if (!top.contains(QLatin1String("format"))) return QStringLiteral("chybí pole „format“");
+    if (!top.contains(QLatin1String("format")))
+        return QCoreApplication::translate("Files", "chybí pole „format“");
     if (top.value(QLatin1String("format")).toString() != QLatin1String(FormatName)) {
-        return QStringLiteral("jde o jiný formát než „%1“").arg(QLatin1String(FormatName));
+        return QCoreApplication::translate("Files", "jde o jiný formát než „%1“")
+            .arg(QLatin1String(FormatName));
     }
-    if (!top.contains(QLatin1String("version"))) return QStringLiteral("chybí pole „version“");
+    if (!top.contains(QLatin1String("version")))
+        return QCoreApplication::translate("Files", "chybí pole „version“");
     const QJsonValue version = top.value(QLatin1String("version"));
-    if (!version.isDouble()) return QStringLiteral("pole „version“ není číslo");
+    if (!version.isDouble())
+        return QCoreApplication::translate("Files", "pole „version“ není číslo");
     const bool freeForm = version.toDouble() == FreeFormVersion;
     if (version.toDouble() != FormatVersion && !freeForm) {
-        return QStringLiteral("jiná verze formátu (%1)")
+        return QCoreApplication::translate("Files", "jiná verze formátu (%1)")
             .arg(QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest));
     }
     const bool withSpan = freeForm && top.contains(QLatin1String("span"));
@@ -436,8 +460,9 @@ EquationFileResult ParseEquationFile(const QByteArray& bytes, const QString& fil
         return EquationFileResult{std::nullopt, InvalidFile(name, detail)};
     };
     if (bytes.size() > EquationFileMaxBytes)
-        return fail(QStringLiteral("soubor je větší než 64 kB"));
-    if (bytes.trimmed().isEmpty()) return fail(QStringLiteral("soubor je prázdný"));
+        return fail(QCoreApplication::translate("Files", "soubor je větší než 64 kB"));
+    if (bytes.trimmed().isEmpty())
+        return fail(QCoreApplication::translate("Files", "soubor je prázdný"));
 
     const ScannedJson scan = ScanJson(bytes);
     QJsonParseError pe{};
@@ -445,7 +470,8 @@ EquationFileResult ParseEquationFile(const QByteArray& bytes, const QString& fil
     if (pe.error != QJsonParseError::NoError)
         return fail(NotJson(bytes, pe.error, scan.OriginalOffset(pe.offset)));
     if (scan.repeatedKey)
-        return fail(QStringLiteral("pole „%1“ je uvedeno dvakrát").arg(Elided(*scan.repeatedKey)));
+        return fail(QCoreApplication::translate("Files", "pole „%1“ je uvedeno dvakrát")
+                        .arg(Elided(*scan.repeatedKey)));
 
     model::Equations eq;
     if (QString fault = ReadDocument(doc, eq); !fault.isEmpty()) return fail(fault);
@@ -456,11 +482,12 @@ EquationFileResult ReadEquationFile(const LocalPath& path) {
     // One byte past the limit is enough to refuse an oversized file without loading it.
     const FileRead read = ReadRegularFile(path, EquationFileMaxBytes + 1);
     if (read.failure.isEmpty()) return ParseEquationFile(read.bytes, path.shownFileName());
-    return EquationFileResult{std::nullopt, QStringLiteral("Soubor „%1“ nelze %2: %3.")
-                                                .arg(path.shownFileName(),
-                                                     read.whileReading ? QStringLiteral("přečíst")
-                                                                       : QStringLiteral("otevřít"),
-                                                     read.failure)};
+    return EquationFileResult{
+        std::nullopt, QCoreApplication::translate("Files", "Soubor „%1“ nelze %2: %3.")
+                          .arg(path.shownFileName(),
+                               read.whileReading ? QCoreApplication::translate("Files", "přečíst")
+                                                 : QCoreApplication::translate("Files", "otevřít"),
+                               read.failure)};
 }
 
 namespace {
@@ -524,8 +551,8 @@ QByteArray EquationFileBytes(const model::Equations& eq) {
 bool WriteEquationFile(const LocalPath& path, const model::Equations& eq, QString* error) {
     const auto fail = [&](const QString& reason) {
         if (error) {
-            *error =
-                QStringLiteral("Soubor „%1“ nelze uložit: %2.").arg(path.shownFileName(), reason);
+            *error = QCoreApplication::translate("Files", "Soubor „%1“ nelze uložit: %2.")
+                         .arg(path.shownFileName(), reason);
         }
         return false;
     };
@@ -547,4 +574,10 @@ bool WriteEquationFile(const LocalPath& path, const model::Equations& eq, QStrin
     if (QString reason; !WriteWholeFile(path, EquationFileBytes(eq), &reason)) return fail(reason);
     if (error) error->clear();
     return true;
+}
+
+QString ExpressionErrorText(const model::ExpressionError& error) {
+    return QString::fromStdString(model::ExpressionMessage(error, [](const char* text) {
+        return QCoreApplication::translate("Expression", text).toStdString();
+    }));
 }

@@ -10,6 +10,7 @@
 
 #include "files/file_io.h"
 #include "model/equations.h"
+#include "model/expression.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,3 +46,6 @@ QByteArray EquationFileBytes(const model::Equations& eq);
 // -100..100 (or NaN), an expression that does not parse and an invalid span are refused,
 // since the file could not be read back.
 bool WriteEquationFile(const LocalPath& path, const model::Equations& eq, QString* error);
+
+// An expression's error message in the current language.
+QString ExpressionErrorText(const model::ExpressionError& error);

@@ -12,6 +12,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -64,37 +65,49 @@ QString SystemReason(int code) {
     switch (code) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("na disku není dost místa");
+        return QCoreApplication::translate("VideoExport", "na disku není dost místa");
     case EFBIG:
-        return QStringLiteral("soubor by byl větší, než systém dovoluje");
+        return QCoreApplication::translate("VideoExport",
+                                           "soubor by byl větší, než systém dovoluje");
     case EACCES:
     case EPERM:
-        return QStringLiteral("chybí oprávnění k zápisu");
+        return QCoreApplication::translate("VideoExport", "chybí oprávnění k zápisu");
     case EROFS:
-        return QStringLiteral("disk je jen pro čtení");
+        return QCoreApplication::translate("VideoExport", "disk je jen pro čtení");
     default:
-        return QStringLiteral("zápis na disk se nezdařil (%1)").arg(qt_error_string(code));
+        return QCoreApplication::translate("VideoExport", "zápis na disk se nezdařil (%1)")
+            .arg(qt_error_string(code));
     }
 }
 
 // Why the video file cannot even be created.
 QString OpenFailureReason(const QString& path, int code) {
     const QFileInfo target(path);
-    if (target.isDir()) return QStringLiteral("na jeho místě je složka");
+    if (target.isDir())
+        return QCoreApplication::translate("VideoExport", "na jeho místě je složka");
     const QFileInfo folder(target.absolutePath());
     const QString folderName = Shown(folder.filePath());
-    if (!folder.exists()) return QStringLiteral("složka „%1“ neexistuje").arg(folderName);
-    if (!folder.isDir()) return QStringLiteral("„%1“ není složka").arg(folderName);
+    if (!folder.exists())
+        return QCoreApplication::translate("VideoExport", "složka „%1“ neexistuje").arg(folderName);
+    if (!folder.isDir())
+        return QCoreApplication::translate("VideoExport", "„%1“ není složka").arg(folderName);
     if (code == EACCES || code == EPERM)
-        return QStringLiteral("do složky „%1“ nelze zapisovat").arg(folderName);
-    if (code == EROFS) return QStringLiteral("složka „%1“ je jen pro čtení").arg(folderName);
+        return QCoreApplication::translate("VideoExport", "do složky „%1“ nelze zapisovat")
+            .arg(folderName);
+    if (code == EROFS)
+        return QCoreApplication::translate("VideoExport", "složka „%1“ je jen pro čtení")
+            .arg(folderName);
     return SystemReason(code);
 }
+
+// The part of the work that failed, as "%1 selhal" names it.
+constexpr const char* EncoderPart = QT_TRANSLATE_NOOP("VideoExport", "kodér");
 
 QString LibraryReason(const char* what, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
-    return QStringLiteral("%1 selhal (%2)").arg(QString::fromUtf8(what), QString::fromUtf8(text));
+    return QCoreApplication::translate("VideoExport", "%1 selhal (%2)")
+        .arg(QCoreApplication::translate("VideoExport", what), QString::fromUtf8(text));
 }
 
 void QuietLibraries() {
@@ -226,13 +239,15 @@ QString VideoWriter::Encoder::SetUpCodec() {
     const AVCodec* found =
         mp4 ? avcodec_find_encoder_by_name("libx264") : avcodec_find_encoder(AV_CODEC_ID_GIF);
     if (!found) {
-        return mp4 ? QStringLiteral("kodér H.264 (libx264) není k dispozici")
-                   : QStringLiteral("kodér GIF není k dispozici");
+        return mp4 ? QCoreApplication::translate("VideoExport",
+                                                 "kodér H.264 (libx264) není k dispozici")
+                   : QCoreApplication::translate("VideoExport", "kodér GIF není k dispozici");
     }
     codec.reset(avcodec_alloc_context3(found));
     frame.reset(av_frame_alloc());
     packet.reset(av_packet_alloc());
-    if (!codec || !frame || !packet) return QStringLiteral("nedostatek paměti");
+    if (!codec || !frame || !packet)
+        return QCoreApplication::translate("VideoExport", "nedostatek paměti");
 
     const QSize encoded = EncodedSize(settings);
     AVCodecContext& c = *codec;
@@ -255,18 +270,21 @@ QString VideoWriter::Encoder::SetUpCodec() {
         c.pix_fmt = AV_PIX_FMT_PAL8;
     }
     if (format->oformat->flags & AVFMT_GLOBALHEADER) c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (const int r = avcodec_open2(&c, found, nullptr); r < 0) return LibraryReason("kodér", r);
+    if (const int r = avcodec_open2(&c, found, nullptr); r < 0)
+        return LibraryReason(EncoderPart, r);
 
     frame->format = c.pix_fmt;
     frame->width = c.width;
     frame->height = c.height;
-    if (av_frame_get_buffer(frame.get(), 0) < 0) return QStringLiteral("nedostatek paměti");
+    if (av_frame_get_buffer(frame.get(), 0) < 0)
+        return QCoreApplication::translate("VideoExport", "nedostatek paměti");
 
     if (mp4) {
         if (encoded != settings.frameSize) padded = QImage(encoded, QImage::Format_RGB32);
         scaler.reset(sws_getContext(c.width, c.height, AV_PIX_FMT_RGB32, c.width, c.height,
                                     AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!scaler) return QStringLiteral("převod barev nelze připravit");
+        if (!scaler)
+            return QCoreApplication::translate("VideoExport", "převod barev nelze připravit");
         const int* rgb = sws_getCoefficients(SWS_CS_DEFAULT);
         sws_setColorspaceDetails(scaler.get(), rgb, 1, sws_getCoefficients(SWS_CS_ITU709), 0, 0,
                                  1 << 16, 1 << 16);
@@ -286,26 +304,27 @@ QString VideoWriter::Encoder::Start() {
         io.reset(avio_alloc_context(buffer, IoBufferSize, 1, this, nullptr, &Write, &Seek));
         if (!io) av_free(buffer);
     }
-    if (!format || !io) return QStringLiteral("nedostatek paměti");
+    if (!format || !io) return QCoreApplication::translate("VideoExport", "nedostatek paměti");
     format->pb = io.get();
     format->flags |= AVFMT_FLAG_CUSTOM_IO;
 
     stream = avformat_new_stream(format.get(), nullptr);
-    if (!stream) return QStringLiteral("nedostatek paměti");
+    if (!stream) return QCoreApplication::translate("VideoExport", "nedostatek paměti");
     if (QString reason = SetUpCodec(); !reason.isEmpty()) return reason;
     if (const int r = avcodec_parameters_from_context(stream->codecpar, codec.get()); r < 0)
-        return LibraryReason("kodér", r);
+        return LibraryReason(EncoderPart, r);
     stream->time_base = codec->time_base;
     stream->avg_frame_rate = codec->framerate;
     stream->r_frame_rate = codec->framerate;
     if (const int r = avformat_write_header(format.get(), nullptr); r < 0)
-        return Reason("zápis hlavičky", r);
+        return Reason(QT_TRANSLATE_NOOP("VideoExport", "zápis hlavičky"), r);
     headerWritten = true;
     return {};
 }
 
 QString VideoWriter::Encoder::PutFrame(const QImage& image) {
-    if (const int r = av_frame_make_writable(frame.get()); r < 0) return LibraryReason("kodér", r);
+    if (const int r = av_frame_make_writable(frame.get()); r < 0)
+        return LibraryReason(EncoderPart, r);
     const QImage rgb = Rgb32(image);
     if (scaler) {
         if (!padded.isNull()) Pad(rgb, padded);
@@ -322,7 +341,7 @@ QString VideoWriter::Encoder::PutFrame(const QImage& image) {
     }
     frame->pts = nextPts++;
     if (const int r = avcodec_send_frame(codec.get(), frame.get()); r < 0)
-        return LibraryReason("kodér", r);
+        return LibraryReason(EncoderPart, r);
     return Drain();
 }
 
@@ -331,7 +350,7 @@ QString VideoWriter::Encoder::Drain() {
     for (;;) {
         const int r = avcodec_receive_packet(codec.get(), packet.get());
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return {};
-        if (r < 0) return LibraryReason("kodér", r);
+        if (r < 0) return LibraryReason(EncoderPart, r);
         // Every frame lasts until the next one's start in the file's time base (a GIF's
         // hundredths), the last one too.
         const std::int64_t next =
@@ -341,20 +360,21 @@ QString VideoWriter::Encoder::Drain() {
         lastDuration = packet->duration;
         packet->stream_index = stream->index;
         if (const int w = av_interleaved_write_frame(format.get(), packet.get()); w < 0)
-            return Reason("zápis snímku", w);
+            return Reason(QT_TRANSLATE_NOOP("VideoExport", "zápis snímku"), w);
     }
 }
 
 QString VideoWriter::Encoder::Complete() {
     if (const int r = avcodec_send_frame(codec.get(), nullptr); r < 0)
-        return LibraryReason("kodér", r);
+        return LibraryReason(EncoderPart, r);
     if (QString reason = Drain(); !reason.isEmpty()) return reason;
     // The GIF muxer would give the last frame the delay of the one before.
     if (settings.format == VideoFormat::Gif)
         av_opt_set_int(format->priv_data, "final_delay", lastDuration, 0);
     trailerWritten = true;
-    if (const int r = av_write_trailer(format.get()); r < 0) return Reason("zápis konce", r);
-    if (io->error < 0) return Reason("zápis", io->error);
+    if (const int r = av_write_trailer(format.get()); r < 0)
+        return Reason(QT_TRANSLATE_NOOP("VideoExport", "zápis konce"), r);
+    if (io->error < 0) return Reason(QT_TRANSLATE_NOOP("VideoExport", "zápis"), io->error);
     return {};
 }
 
@@ -364,8 +384,10 @@ VideoWriter::~VideoWriter() = default;
 
 bool VideoWriter::Fail(const QString& reason) {
     cancelled_ = encoder_ && encoder_->CancelRequested();
-    const QString shown = cancelled_ ? QStringLiteral("ukládání bylo zrušeno") : reason;
-    error_ = QStringLiteral("Video „%1“ nelze uložit: %2.").arg(Shown(path_), shown);
+    const QString shown =
+        cancelled_ ? QCoreApplication::translate("VideoExport", "ukládání bylo zrušeno") : reason;
+    error_ = QCoreApplication::translate("VideoExport", "Video „%1“ nelze uložit: %2.")
+                 .arg(Shown(path_), shown);
     Discard();
     return false;
 }
@@ -380,14 +402,16 @@ bool VideoWriter::Open(const QString& path, const VideoSettings& settings,
     const QSize size = settings.frameSize;
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxSide ||
         size.height() > MaxSide) {
-        return Fail(QStringLiteral("rozměr snímku %1 × %2 není mezi 1 a %3 pixely")
+        return Fail(QCoreApplication::translate("VideoExport",
+                                                "rozměr snímku %1 × %2 není mezi 1 a %3 pixely")
                         .arg(size.width())
                         .arg(size.height())
                         .arg(MaxSide));
     }
     const int maxRate = MaxFramesPerSecond(settings.format);
     if (settings.framesPerSecond < 1 || settings.framesPerSecond > maxRate) {
-        return Fail(QStringLiteral("počet snímků za sekundu %1 není mezi 1 a %2")
+        return Fail(QCoreApplication::translate("VideoExport",
+                                                "počet snímků za sekundu %1 není mezi 1 a %2")
                         .arg(settings.framesPerSecond)
                         .arg(maxRate));
     }
@@ -408,12 +432,13 @@ bool VideoWriter::WriteFrame(const QImage& frame) {
     if (encoder_->CancelRequested()) return Fail({});
     const QSize expected = encoder_->settings.frameSize;
     if (frame.size() != expected) {
-        return Fail(QStringLiteral("snímek %1 má rozměr %2 × %3 místo %4 × %5")
-                        .arg(FramesDone() + 1)
-                        .arg(frame.width())
-                        .arg(frame.height())
-                        .arg(expected.width())
-                        .arg(expected.height()));
+        return Fail(
+            QCoreApplication::translate("VideoExport", "snímek %1 má rozměr %2 × %3 místo %4 × %5")
+                .arg(FramesDone() + 1)
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(expected.width())
+                .arg(expected.height()));
     }
     if (QString reason = encoder_->PutFrame(frame); !reason.isEmpty()) return Fail(reason);
     framesDone_.fetch_add(1, std::memory_order_relaxed);
@@ -422,14 +447,16 @@ bool VideoWriter::WriteFrame(const QImage& frame) {
 
 bool VideoWriter::Finish() {
     if (!encoder_) return false;
-    if (FramesDone() == 0) return Fail(QStringLiteral("video nemá žádný snímek"));
+    if (FramesDone() == 0)
+        return Fail(QCoreApplication::translate("VideoExport", "video nemá žádný snímek"));
     if (QString reason = encoder_->Complete(); !reason.isEmpty() || encoder_->CancelRequested())
         return Fail(reason);
     errno = 0;
     if (!encoder_->file.commit()) {
         const int code = errno != 0 ? errno : EIO;
         return Fail(
-            QStringLiteral("hotový soubor nelze dát na jeho místo: %1").arg(SystemReason(code)));
+            QCoreApplication::translate("VideoExport", "hotový soubor nelze dát na jeho místo: %1")
+                .arg(SystemReason(code)));
     }
     encoder_.reset();
     return true;

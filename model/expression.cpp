@@ -3,6 +3,8 @@
 
 #include "model/expression.h"
 
+#include "model/translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -29,22 +31,29 @@ struct MessageRow {
 };
 
 constexpr MessageRow Messages[] = {
-    {ExpressionFault::Empty, "Výraz je prázdný", false},
-    {ExpressionFault::TooLong, "Výraz je delší než % znaků", false},
-    {ExpressionFault::TooDeep, "Závorky jsou vnořené hlouběji než do % úrovní", true},
-    {ExpressionFault::UnknownCharacter, "Neznámý znak „%“", true},
-    {ExpressionFault::UnknownName, "Neznámý název „%“, proměnná je t", true},
-    {ExpressionFault::UnknownFunction, "Neznámá funkce „%“", true},
-    {ExpressionFault::NoArgument, "Za funkcí „%“ chybí argument v závorkách", true},
-    {ExpressionFault::ExpectedOperand, "Očekávám číslo nebo t", true},
-    {ExpressionFault::ExpectedOperator, "Očekávám operátor", true},
-    {ExpressionFault::MissingRightParen, "Chybí pravá závorka", true},
-    {ExpressionFault::ExtraRightParen, "Přebývá pravá závorka", true},
-    {ExpressionFault::BadNumber, "Chybné číslo „%“", true},
-    {ExpressionFault::NumberTooLarge, "Číslo „%“ je příliš velké", true},
+    {ExpressionFault::Empty, TRANSLATABLE("Expression", "Výraz je prázdný"), false},
+    {ExpressionFault::TooLong, TRANSLATABLE("Expression", "Výraz je delší než % znaků"), false},
+    {ExpressionFault::TooDeep,
+     TRANSLATABLE("Expression", "Závorky jsou vnořené hlouběji než do % úrovní"), true},
+    {ExpressionFault::UnknownCharacter, TRANSLATABLE("Expression", "Neznámý znak „%“"), true},
+    {ExpressionFault::UnknownName, TRANSLATABLE("Expression", "Neznámý název „%“, proměnná je t"),
+     true},
+    {ExpressionFault::UnknownFunction, TRANSLATABLE("Expression", "Neznámá funkce „%“"), true},
+    {ExpressionFault::NoArgument,
+     TRANSLATABLE("Expression", "Za funkcí „%“ chybí argument v závorkách"), true},
+    {ExpressionFault::ExpectedOperand, TRANSLATABLE("Expression", "Očekávám číslo nebo t"), true},
+    {ExpressionFault::ExpectedOperator, TRANSLATABLE("Expression", "Očekávám operátor"), true},
+    {ExpressionFault::MissingRightParen, TRANSLATABLE("Expression", "Chybí pravá závorka"), true},
+    {ExpressionFault::ExtraRightParen, TRANSLATABLE("Expression", "Přebývá pravá závorka"), true},
+    {ExpressionFault::BadNumber, TRANSLATABLE("Expression", "Chybné číslo „%“"), true},
+    {ExpressionFault::NumberTooLarge, TRANSLATABLE("Expression", "Číslo „%“ je příliš velké"),
+     true},
     {ExpressionFault::AmbiguousExponent,
-     "Nejednoznačný zápis „%“: e je konstanta, mocninu deseti pište 10^", true},
-    {ExpressionFault::AmbiguousProduct, "Nejednoznačný zápis „%“, doplňte * nebo závorky", true},
+     TRANSLATABLE("Expression",
+                  "Nejednoznačný zápis „%“: e je konstanta, mocninu deseti pište 10^"),
+     true},
+    {ExpressionFault::AmbiguousProduct,
+     TRANSLATABLE("Expression", "Nejednoznačný zápis „%“, doplňte * nebo závorky"), true},
 };
 
 // A long bad part is cut, at a character boundary, so that the message stays readable.
@@ -58,14 +67,17 @@ std::string Shortened(std::string_view part) {
     return std::string(part.substr(0, cut)) + "…";
 }
 
-std::string Message(ExpressionFault fault, std::string_view part, int position) {
-    const auto* row = std::find_if(std::begin(Messages), std::end(Messages),
-                                   [fault](const MessageRow& r) { return r.fault == fault; });
-    std::string text = row->text;
-    if (const std::size_t mark = text.find('%'); mark != std::string::npos)
-        text.replace(mark, 1, Shortened(part));
-    if (row->place) text += " (znak " + std::to_string(position) + ")";
-    return text;
+constexpr const char* PlacePattern = TRANSLATABLE("Expression", " (znak %)");
+
+const MessageRow& RowOf(ExpressionFault fault) {
+    return *std::find_if(std::begin(Messages), std::end(Messages),
+                         [fault](const MessageRow& r) { return r.fault == fault; });
+}
+
+std::string Filled(std::string pattern, std::string_view part) {
+    if (const std::size_t mark = pattern.find('%'); mark != std::string::npos)
+        pattern.replace(mark, 1, part);
+    return pattern;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -535,7 +547,9 @@ private:
         error_.position = position;
         error_.begin = begin;
         error_.end = end;
-        error_.message = Message(fault, part, position);
+        error_.part = Shortened(part);
+        error_.message =
+            ExpressionMessage(error_, [](const char* text) { return std::string(text); });
         throw Failure{};
     }
     [[noreturn]] void FailAt(ExpressionFault fault, const Token& at) {
@@ -1023,6 +1037,15 @@ std::string TemplateExpression(const Equations& eq, int16_t j, char decimalSepar
         if (k > 0) text += "*";
         text += wrap ? "(" + factors[k] + ")" : factors[k];
     }
+    return text;
+}
+
+std::string ExpressionMessage(const ExpressionError& error,
+                              const std::function<std::string(const char*)>& translate) {
+    if (error.fault == ExpressionFault::None) return {};
+    const MessageRow& row = RowOf(error.fault);
+    std::string text = Filled(translate(row.text), error.part);
+    if (row.place) text += Filled(translate(PlacePattern), std::to_string(error.position));
     return text;
 }
 

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,7 +58,13 @@ struct ExpressionError {
     int begin = 0;    // the bad part, [begin, end), 0-based: what a text box underlines
     int end = 0;
     std::string message; // Czech, with the place, ready to show
+    std::string part;    // the bad part as the message shows it, shortened
 };
+
+// The message of an error with every Czech pattern of it (context "Expression") passed
+// through translate; with the patterns as they are it is the error's message.
+std::string ExpressionMessage(const ExpressionError& error,
+                              const std::function<std::string(const char*)>& translate);
 
 // A value with its first and second derivative with respect to t.
 struct Jet {

@@ -2,6 +2,381 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source>Bod: x = %1, y = %2, z = %3.</source>
+        <translation>Point: x = %1, y = %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>Bod v tomto okamžiku nemá hodnoty.</source>
+        <translation>The point has no values at this moment.</translation>
+    </message>
+    <message>
+        <source>Nic dalšího není zapnuto.</source>
+        <translation>Nothing else is on.</translation>
+    </message>
+    <message>
+        <source>Zapnuto: %1.</source>
+        <translation>On: %1.</translation>
+    </message>
+    <message>
+        <source>Svislá osa: %1, vodorovná osa: %2. Kurzor v čase %3 ukazuje %2 = %4, %1 = %5.</source>
+        <translation>Vertical axis: %1, horizontal axis: %2. The cursor at time %3 shows %2 = %4, %1 = %5.</translation>
+    </message>
+    <message>
+        <source>Klávesy: Alt se šipkami otáčí, Shift se šipkami posouvá, plus a minus zvětšují a zmenšují, Enter rozšíří nebo zúží pohled.</source>
+        <translation>Keys: Alt with the arrows rotates, Shift with the arrows pans, plus and minus zoom in and out, Enter widens or narrows the view.</translation>
+    </message>
+    <message>
+        <source>Rovnice zadaná výrazem</source>
+        <translation>Equation given as an expression</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>u volby --video chybí název souboru</source>
+        <translation>the option --video lacks a file name</translation>
+    </message>
+    <message>
+        <source>--what je view, graphs nebo window, ne „%1“</source>
+        <translation>--what is view, graphs or window, not “%1”</translation>
+    </message>
+    <message>
+        <source>--size je ŠÍŘKAxVÝŠKA v pixelech, 16 až 8192, ne „%1“</source>
+        <translation>--size is WIDTHxHEIGHT in pixels, 16 to 8192, not “%1”</translation>
+    </message>
+    <message>
+        <source>--speed je kladné číslo do 100 (1 je skutečná rychlost), ne „%1“</source>
+        <translation>--speed is a positive number up to 100 (1 is real time), not “%1”</translation>
+    </message>
+    <message>
+        <source>použití: pohybovnik [--] [ROVNICE.pohyb]
+         pohybovnik --csv VÝSTUP.csv [--] [ROVNICE.pohyb]
+         pohybovnik --picture VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--what ČÁST]
+                    [--size ŠxV] [--time T] [--] [ROVNICE.pohyb]
+         pohybovnik --video VÝSTUP.mp4|VÝSTUP.gif [--what view|graphs|window]
+                    [--size ŠxV] [--speed S] [--] [ROVNICE.pohyb]
+         pohybovnik --help | -h | --version
+
+Bez voleb otevře okno, se souborem ROVNICE.pohyb s jeho rovnicemi.
+  --csv VÝSTUP.csv   zapíše 401 vzorků pohybu jako tabulku CSV, bez okna;
+                     VÝSTUP - je standardní výstup
+  --picture VÝSTUP   uloží obrázek bez okna, formát podle přípony:
+                     .png, .svg nebo .pdf
+  --what ČÁST        co obrázek ukazuje: view (prostorový pohled, výchozí),
+                     graph1, graph2, graphs (oba grafy), window (celé okno)
+  --size ŠxV         šířka a výška obrázku v pixelech, nejvýš 8000x8000;
+                     bez ní velikost jako v okně
+  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí 0)
+  --video VÝSTUP     uloží celý pohyb jako video bez okna, formát podle
+                     přípony: .mp4 (H.264) nebo .gif; --what je view,
+                     graphs (pohled a oba grafy) nebo window
+  --speed S          rychlost videa, 1 je skutečný čas (výchozí), nejvýš 100
+  --help, -h         vypíše tento návod
+  --version          vypíše název a verzi programu
+  --                 za ním jsou jen názvy souborů
+</source>
+        <translation>usage: pohybovnik [--] [EQUATIONS.pohyb]
+       pohybovnik --csv OUTPUT.csv [--] [EQUATIONS.pohyb]
+       pohybovnik --picture OUTPUT.png|OUTPUT.svg|OUTPUT.pdf [--what PART]
+                  [--size WxH] [--time T] [--] [EQUATIONS.pohyb]
+       pohybovnik --video OUTPUT.mp4|OUTPUT.gif [--what view|graphs|window]
+                  [--size WxH] [--speed S] [--] [EQUATIONS.pohyb]
+       pohybovnik --help | -h | --version
+
+Without options it opens the window, with the file EQUATIONS.pohyb its equations.
+  --csv OUTPUT.csv   writes 401 samples of the motion as a CSV table, without
+                     the window; OUTPUT - is the standard output
+  --picture OUTPUT   saves a picture without the window, the format by the
+                     suffix: .png, .svg or .pdf
+  --what PART        what the picture shows: view (the 3D view, the default),
+                     graph1, graph2, graphs (both plots), window (the whole window)
+  --size WxH         width and height of the picture in pixels, at most
+                     8000x8000; without it the size as in the window
+  --time T           the time in seconds the picture is drawn at (default 0)
+  --video OUTPUT     saves the whole motion as a video without the window, the
+                     format by the suffix: .mp4 (H.264) or .gif; --what is view,
+                     graphs (the view and both plots) or window
+  --speed S          speed of the video, 1 is real time (default), at most 100
+  --help, -h         prints this usage
+  --version          prints the program&apos;s name and version
+  --                 only file names follow it
+</translation>
+    </message>
+    <message>
+        <source>neznámá volba „%1“; návod vypíše pohybovnik --help</source>
+        <translation>unknown option “%1”; pohybovnik --help prints the usage</translation>
+    </message>
+    <message>
+        <source>u volby %1 chybí hodnota; návod vypíše pohybovnik --help</source>
+        <translation>the option %1 lacks a value; pohybovnik --help prints the usage</translation>
+    </message>
+    <message>
+        <source>volba --%1 je zadána víckrát</source>
+        <translation>the option --%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb]</source>
+        <translation>usage: pohybovnik --csv OUTPUT.csv [EQUATIONS.pohyb]</translation>
+    </message>
+    <message>
+        <source>použití: pohybovnik --picture VÝSTUP [ROVNICE.pohyb]</source>
+        <translation>usage: pohybovnik --picture OUTPUT [EQUATIONS.pohyb]</translation>
+    </message>
+    <message>
+        <source>použití: pohybovnik --video VÝSTUP [ROVNICE.pohyb]</source>
+        <translation>usage: pohybovnik --video OUTPUT [EQUATIONS.pohyb]</translation>
+    </message>
+    <message>
+        <source>návod vypíše pohybovnik --help</source>
+        <translation>pohybovnik --help prints the usage</translation>
+    </message>
+    <message>
+        <source>zadejte nejvýš jeden soubor rovnic, ne %1; %2</source>
+        <translation>give at most one equations file, not %1; %2</translation>
+    </message>
+    <message>
+        <source>název souboru rovnic je prázdný</source>
+        <translation>the name of the equations file is empty</translation>
+    </message>
+    <message>
+        <source>volby --csv, --picture a --video nelze zadat spolu</source>
+        <translation>the options --csv, --picture and --video cannot be given together</translation>
+    </message>
+    <message>
+        <source>volba --speed patří k --video</source>
+        <translation>the option --speed belongs to --video</translation>
+    </message>
+    <message>
+        <source>volba --time patří k --picture</source>
+        <translation>the option --time belongs to --picture</translation>
+    </message>
+    <message>
+        <source>volby --what a --size patří k --picture a --video</source>
+        <translation>the options --what and --size belong to --picture and --video</translation>
+    </message>
+    <message>
+        <source>použití: pohybovnik --csv VÝSTUP.csv [ROVNICE.pohyb], VÝSTUP „-“ je standardní výstup</source>
+        <translation>usage: pohybovnik --csv OUTPUT.csv [EQUATIONS.pohyb], OUTPUT “-” is the standard output</translation>
+    </message>
+    <message>
+        <source>u volby --picture chybí název souboru</source>
+        <translation>the option --picture lacks a file name</translation>
+    </message>
+    <message>
+        <source>--what „%1“ neznám; zvolte view, graph1, graph2, graphs nebo window</source>
+        <translation>--what “%1” is unknown; choose view, graph1, graph2, graphs or window</translation>
+    </message>
+    <message>
+        <source>--size „%1“ není velikost ŠxV v pixelech od 1x1 do 8000x8000</source>
+        <translation>--size “%1” is not a size WxH in pixels from 1x1 to 8000x8000</translation>
+    </message>
+    <message>
+        <source>--time „%1“ není čas v sekundách</source>
+        <translation>--time “%1” is not a time in seconds</translation>
+    </message>
+    <message>
+        <source>Výstup „%1“ je týž soubor jako soubor rovnic „%2“; zápisem by se rovnice ztratily.</source>
+        <translation>The output “%1” is the same file as the equations file “%2”; writing it would lose the equations.</translation>
+    </message>
+    <message>
+        <source>volby pro okno nejsou; návod vypíše pohybovnik --help</source>
+        <translation>the window has no options; pohybovnik --help prints the usage</translation>
+    </message>
+    <message>
+        <source>nenalezen displej (není nastaveno DISPLAY ani WAYLAND_DISPLAY). Bez okna lze data zapsat příkazem pohybovnik --csv VÝSTUP.csv.</source>
+        <translation>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Without the window the data can be written with pohybovnik --csv OUTPUT.csv.</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze uložit: přípona musí být .png, .svg nebo .pdf.</source>
+        <translation>The picture “%1” cannot be saved: the suffix must be .png, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <source>Čas --time %1 s leží mimo pohyb, který trvá od %2 do %3 s.</source>
+        <translation>The time --time %1 s lies outside the motion, which lasts from %2 to %3 s.</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Otevřít rovnice…</source>
+        <translation>Open Equations…</translation>
+    </message>
+    <message>
+        <source>Uložit rovnice…</source>
+        <translation>Save Equations…</translation>
+    </message>
+    <message>
+        <source>Uložit rovnice jako…</source>
+        <translation>Save Equations As…</translation>
+    </message>
+    <message>
+        <source>Rovnice z minulého spuštění</source>
+        <translation>Equations of the Last Run</translation>
+    </message>
+    <message>
+        <source>Exportovat data (CSV)…</source>
+        <translation>Export Data (CSV)…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek pohledu…</source>
+        <translation>Save Picture of the View…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek okna…</source>
+        <translation>Save Picture of the Window…</translation>
+    </message>
+    <message>
+        <source>Kopírovat obrázek okna</source>
+        <translation>Copy Picture of the Window</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Znovu</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Výchozí pohled</source>
+        <translation>Default View</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Místní nabídka</source>
+        <translation>Context Menu</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek…</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Exportovat animaci…</source>
+        <translation>Export Animation…</translation>
+    </message>
+    <message>
+        <source>Vlastní rovnice…</source>
+        <translation>Custom Equations…</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Pohybovnik %1&lt;/h3&gt;&lt;p&gt;Kinematika bodu v prostoru: poloha, rychlost a zrychlení, jeho tečná a normálová složka.&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later (GNU General Public License verze 3 nebo pozdější).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pohybovnik %1&lt;/h3&gt;&lt;p&gt;Kinematics of a point in space: position, velocity and acceleration, its tangential and normal component.&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later (GNU General Public License version 3 or later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Otevřít rovnice</source>
+        <translation>Open Equations</translation>
+    </message>
+    <message>
+        <source>Rovnice (*.pohyb)</source>
+        <translation>Equations (*.pohyb)</translation>
+    </message>
+    <message>
+        <source>Uložit rovnice</source>
+        <translation>Save Equations</translation>
+    </message>
+    <message>
+        <source>Exportovat data</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>Data CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Exportovat animaci</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.gif)</source>
+        <translation>Video (*.mp4 *.gif)</translation>
+    </message>
+    <message>
+        <source>Obrázek SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Příklady</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek grafu…</source>
+        <translation>Save Picture of the Plot…</translation>
+    </message>
+    <message>
+        <source>Kopírovat obrázek</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>(žádné)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Mezerník</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Rovnice z minulého spuštění nejsou k dispozici.</source>
+        <translation>The equations of the last run are not available.</translation>
+    </message>
+    <message>
+        <source>rovnice.pohyb</source>
+        <translation>equations.pohyb</translation>
+    </message>
+    <message>
+        <source>pohyb.csv</source>
+        <translation>motion.csv</translation>
+    </message>
+    <message>
+        <source>pohyb.gif</source>
+        <translation>motion.gif</translation>
+    </message>
+    <message>
+        <source>pohyb.mp4</source>
+        <translation>motion.mp4</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>Rovnoměrný přímočarý pohyb</source>
@@ -50,6 +425,89 @@
     <message>
         <source>Lissajousův obrazec</source>
         <translation>Lissajous figure</translation>
+    </message>
+    <message>
+        <source>Šikmý vrh z výšky</source>
+        <translation>Oblique throw from a height</translation>
+    </message>
+    <message>
+        <source>Pohyb po kružnici s posuvem</source>
+        <translation>Circular motion with drift</translation>
+    </message>
+    <message>
+        <source>Cykloida</source>
+        <translation>Cycloid</translation>
+    </message>
+    <message>
+        <source>Epicykl</source>
+        <translation>Epicycle</translation>
+    </message>
+</context>
+<context>
+    <name>Expression</name>
+    <message>
+        <source>Výraz je prázdný</source>
+        <translation>The expression is empty</translation>
+    </message>
+    <message>
+        <source>Výraz je delší než % znaků</source>
+        <translation>The expression is longer than % characters</translation>
+    </message>
+    <message>
+        <source>Závorky jsou vnořené hlouběji než do % úrovní</source>
+        <translation>Parentheses are nested deeper than % levels</translation>
+    </message>
+    <message>
+        <source>Neznámý znak „%“</source>
+        <translation>Unknown character “%”</translation>
+    </message>
+    <message>
+        <source>Neznámý název „%“, proměnná je t</source>
+        <translation>Unknown name “%”, the variable is t</translation>
+    </message>
+    <message>
+        <source>Neznámá funkce „%“</source>
+        <translation>Unknown function “%”</translation>
+    </message>
+    <message>
+        <source>Za funkcí „%“ chybí argument v závorkách</source>
+        <translation>The function “%” lacks an argument in parentheses</translation>
+    </message>
+    <message>
+        <source>Očekávám číslo nebo t</source>
+        <translation>A number or t expected</translation>
+    </message>
+    <message>
+        <source>Očekávám operátor</source>
+        <translation>An operator expected</translation>
+    </message>
+    <message>
+        <source>Chybí pravá závorka</source>
+        <translation>A right parenthesis is missing</translation>
+    </message>
+    <message>
+        <source>Přebývá pravá závorka</source>
+        <translation>An extra right parenthesis</translation>
+    </message>
+    <message>
+        <source>Chybné číslo „%“</source>
+        <translation>Bad number “%”</translation>
+    </message>
+    <message>
+        <source>Číslo „%“ je příliš velké</source>
+        <translation>The number “%” is too large</translation>
+    </message>
+    <message>
+        <source>Nejednoznačný zápis „%“: e je konstanta, mocninu deseti pište 10^</source>
+        <translation>Ambiguous “%”: e is the constant, write a power of ten as 10^</translation>
+    </message>
+    <message>
+        <source>Nejednoznačný zápis „%“, doplňte * nebo závorky</source>
+        <translation>Ambiguous “%”, add * or parentheses</translation>
+    </message>
+    <message>
+        <source> (znak %)</source>
+        <translation> (character %)</translation>
     </message>
 </context>
 <context>
@@ -221,6 +679,210 @@
     <message>
         <source>Soubor nastavení „%1“ %2, proto se nečte; nelze ho ani odložit: %3.</source>
         <translation>The settings file “%1” %2, so it is not read; it cannot be set aside either: %3.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze uložit: %2.</source>
+        <translation>The file “%1” cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>polynom</source>
+        <translation>polynomial</translation>
+    </message>
+    <message>
+        <source>sinus</source>
+        <translation>sine</translation>
+    </message>
+    <message>
+        <source>kosinus</source>
+        <translation>cosine</translation>
+    </message>
+    <message>
+        <source>exponenciála</source>
+        <translation>exponential</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ není platný soubor rovnic: %2.</source>
+        <translation>The file “%1” is not a valid equations file: %2.</translation>
+    </message>
+    <message>
+        <source>koeficient c%1 souřadnice %2</source>
+        <translation>coefficient c%1 of coordinate %2</translation>
+    </message>
+    <message>
+        <source> není číslo</source>
+        <translation> is not a number</translation>
+    </message>
+    <message>
+        <source> je mimo rozsah −100 až 100</source>
+        <translation> is outside the range −100 to 100</translation>
+    </message>
+    <message>
+        <source>neukončený objekt</source>
+        <translation>unterminated object</translation>
+    </message>
+    <message>
+        <source>chybí dvojtečka za názvem pole</source>
+        <translation>a colon is missing after a field name</translation>
+    </message>
+    <message>
+        <source>neukončený seznam</source>
+        <translation>unterminated list</translation>
+    </message>
+    <message>
+        <source>chybí čárka mezi hodnotami</source>
+        <translation>a comma is missing between values</translation>
+    </message>
+    <message>
+        <source>neplatná hodnota</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>soubor končí uprostřed čísla</source>
+        <translation>the file ends in the middle of a number</translation>
+    </message>
+    <message>
+        <source>neplatné číslo nebo číslo mimo rozsah</source>
+        <translation>invalid number or number out of range</translation>
+    </message>
+    <message>
+        <source>neplatná sekvence se zpětným lomítkem</source>
+        <translation>invalid backslash sequence</translation>
+    </message>
+    <message>
+        <source>neplatný znak UTF-8</source>
+        <translation>invalid UTF-8 character</translation>
+    </message>
+    <message>
+        <source>neukončený text v uvozovkách</source>
+        <translation>unterminated quoted text</translation>
+    </message>
+    <message>
+        <source>za čárkou chybí hodnota</source>
+        <translation>a value is missing after a comma</translation>
+    </message>
+    <message>
+        <source>příliš hluboké vnoření</source>
+        <translation>nesting too deep</translation>
+    </message>
+    <message>
+        <source>dokument je příliš velký</source>
+        <translation>the document is too large</translation>
+    </message>
+    <message>
+        <source>text za koncem dokumentu</source>
+        <translation>text after the end of the document</translation>
+    </message>
+    <message>
+        <source>neznámá chyba</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>nejde o platný JSON (%1 na řádku %2, ve sloupci %3)</source>
+        <translation>not valid JSON (%1 on line %2, in column %3)</translation>
+    </message>
+    <message>
+        <source>chybí pole „%1“%2</source>
+        <translation>the field “%1” is missing%2</translation>
+    </message>
+    <message>
+        <source>nadbytečné pole „%1“%2</source>
+        <translation>superfluous field “%1”%2</translation>
+    </message>
+    <message>
+        <source>pole „expression“ souřadnice %1 není text</source>
+        <translation>the field “expression” of coordinate %1 is not text</translation>
+    </message>
+    <message>
+        <source>rovnice souřadnice %1: %2</source>
+        <translation>equation of coordinate %1: %2</translation>
+    </message>
+    <message>
+        <source>pole „%1“ není objekt</source>
+        <translation>the field “%1” is not an object</translation>
+    </message>
+    <message>
+        <source> u souřadnice %1</source>
+        <translation> of coordinate %1</translation>
+    </message>
+    <message>
+        <source>pole „coefficients“ souřadnice %1 není seznam</source>
+        <translation>the field “coefficients” of coordinate %1 is not a list</translation>
+    </message>
+    <message>
+        <source>počet koeficientů souřadnice %1 je %2, má být %3</source>
+        <translation>coordinate %1 has %2 coefficients instead of %3</translation>
+    </message>
+    <message>
+        <source>koeficient c%1 souřadnice %2 není číslo</source>
+        <translation>coefficient c%1 of coordinate %2 is not a number</translation>
+    </message>
+    <message>
+        <source>pole „factors“ souřadnice %1 není seznam</source>
+        <translation>the field “factors” of coordinate %1 is not a list</translation>
+    </message>
+    <message>
+        <source>počet přepínačů činitelů souřadnice %1 je %2, má být %3</source>
+        <translation>coordinate %1 has %2 factor switches instead of %3</translation>
+    </message>
+    <message>
+        <source>přepínač činitele %1 souřadnice %2 není true ani false</source>
+        <translation>the switch of the %1 factor of coordinate %2 is neither true nor false</translation>
+    </message>
+    <message>
+        <source>časový úsek „span“ musí splňovat −1000 ≤ t₀ &lt; t₁ ≤ 1000</source>
+        <translation>the time span “span” must satisfy −1000 ≤ t₀ &lt; t₁ ≤ 1000</translation>
+    </message>
+    <message>
+        <source>pole „span“ není seznam dvou čísel</source>
+        <translation>the field “span” is not a list of two numbers</translation>
+    </message>
+    <message>
+        <source>obsah není objekt JSON</source>
+        <translation>the content is not a JSON object</translation>
+    </message>
+    <message>
+        <source>chybí pole „format“</source>
+        <translation>the field “format” is missing</translation>
+    </message>
+    <message>
+        <source>jde o jiný formát než „%1“</source>
+        <translation>the format is not “%1”</translation>
+    </message>
+    <message>
+        <source>chybí pole „version“</source>
+        <translation>the field “version” is missing</translation>
+    </message>
+    <message>
+        <source>pole „version“ není číslo</source>
+        <translation>the field “version” is not a number</translation>
+    </message>
+    <message>
+        <source>jiná verze formátu (%1)</source>
+        <translation>another version of the format (%1)</translation>
+    </message>
+    <message>
+        <source>soubor je větší než 64 kB</source>
+        <translation>the file is larger than 64 kB</translation>
+    </message>
+    <message>
+        <source>soubor je prázdný</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>pole „%1“ je uvedeno dvakrát</source>
+        <translation>the field “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze %2: %3.</source>
+        <translation>The file “%1” cannot be %2: %3.</translation>
+    </message>
+    <message>
+        <source>přečíst</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>otevřít</source>
+        <translation>opened</translation>
     </message>
 </context>
 <context>
@@ -468,6 +1130,53 @@
     <message>
         <source>Pokračuj</source>
         <translation>Resume</translation>
+    </message>
+</context>
+<context>
+    <name>FreeFormDialog</name>
+    <message>
+        <source>Čas nesmí záviset na t</source>
+        <translation>The time must not depend on t</translation>
+    </message>
+    <message>
+        <source>Čas musí ležet mezi −1000 s a 1000 s</source>
+        <translation>The time must lie between −1000 s and 1000 s</translation>
+    </message>
+    <message>
+        <source>Vlastní rovnice</source>
+        <translation>Custom Equations</translation>
+    </message>
+    <message>
+        <source>Souřadnice jako výrazy v t: čísla, + − * / ^, závorky, pi, e a funkce sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, ln, log, sqrt, abs. Například t - sin(t) nebo 2*cos(2*t).</source>
+        <translation>Coordinates as expressions in t: numbers, + − * / ^, parentheses, pi, e and the functions sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, ln, log, sqrt, abs. For example t - sin(t) or 2*cos(2*t).</translation>
+    </message>
+    <message>
+        <source>podle šablony</source>
+        <translation>by the template</translation>
+    </message>
+    <message>
+        <source>Souřadnice se počítá podle šablony v editoru okna; její koeficienty zůstávají zachovány i pod vlastní rovnicí.</source>
+        <translation>The coordinate follows the template in the window&apos;s editor; its coefficients are kept under a custom equation as well.</translation>
+    </message>
+    <message>
+        <source>Čas od t₀ =</source>
+        <translation>Time from t₀ =</translation>
+    </message>
+    <message>
+        <source>s do t₁ =</source>
+        <translation>s to t₁ =</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Začátek t₀ musí být menší než konec t₁</source>
+        <translation>The start t₀ must be less than the end t₁</translation>
+    </message>
+    <message>
+        <source>t₀: %1; t₁: %2</source>
+        <translation>t₀: %1; t₁: %2</translation>
     </message>
 </context>
 <context>
@@ -1217,16 +1926,8 @@
         <translation>Pick quantity</translation>
     </message>
     <message>
-        <source>Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky</source>
-        <translation>Quantity for the chosen axis of the chosen plot: t, x, y, z, v, a and components</translation>
-    </message>
-    <message>
         <source>Zobrazená veličina</source>
         <translation>Quantity shown</translation>
-    </message>
-    <message>
-        <source>Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění.</source>
-        <translation>Picking from the list redraws both plots; text typed into the field changes nothing.</translation>
     </message>
     <message>
         <source>Přehrávání posouvá časový kurzor po 0,05 s až do 20 s; pohled, grafy a okamžité hodnoty jdou s ním.</source>
@@ -1449,10 +2150,6 @@
         <translation>vertical</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Myš v prostorovém pohledu&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tažení &lt;b&gt;levým&lt;/b&gt; tlačítkem otáčí pohledem.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;pravým&lt;/b&gt; tlačítkem nahoru zvětšuje, dolů zmenšuje.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;prostředním&lt;/b&gt; tlačítkem posouvá obraz.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dvojklik&lt;/b&gt; rozšíří pohled přes okno, další dvojklik jej zase zúží.&lt;/li&gt;&lt;li&gt;Tlačítka &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; natočí pohled na rovinu.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Barvy vektorů&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Čas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; přehraje pohyb od 0 s do 20 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; přehrávání zastaví, &lt;b&gt;Pokračuj&lt;/b&gt; je obnoví od zastaveného okamžiku.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přepočítej&lt;/b&gt; spočítá pohyb znovu z upravených rovnic a vrátí čas na 0 s.&lt;/li&gt;&lt;li&gt;Posuvník je časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Klávesy a nabídka&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Otevřít rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Uložit rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exportovat data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nápověda&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře nabídku.&lt;/p&gt;&lt;h3&gt;Čísla v rovnicích&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Číslice, nejvýše jedno znaménko minus na začátku, desetinná čárka nebo tečka.&lt;/li&gt;&lt;li&gt;Exponent ve tvaru &lt;b&gt;1E+02&lt;/b&gt; nebo &lt;b&gt;2,5e-01&lt;/b&gt;: E nebo e, znaménko a dvě číslice.&lt;/li&gt;&lt;li&gt;Rozsah −100 až 100 včetně.&lt;/li&gt;&lt;li&gt;Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.&lt;/li&gt;&lt;li&gt;Pohyb se změní až po stisknutí &lt;b&gt;Přepočítej&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;The mouse in the 3D view&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dragging with the &lt;b&gt;left&lt;/b&gt; button turns the view.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;right&lt;/b&gt; button up zooms in, down zooms out.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;middle&lt;/b&gt; button shifts the picture.&lt;/li&gt;&lt;li&gt;A &lt;b&gt;double-click&lt;/b&gt; widens the view across the window; another double-click narrows it again.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt; and &lt;b&gt;yz&lt;/b&gt; buttons turn the view to face that plane.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Colours of the vectors&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Time&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; plays the motion from 0 s to 20 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; halts playback; &lt;b&gt;Resume&lt;/b&gt; goes on from the instant where it stopped.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recompute&lt;/b&gt; computes the motion again from the edited equations and sets the time back to 0 s.&lt;/li&gt;&lt;li&gt;The scroll bar is the time cursor: an arrow moves it by 0.05 s, a click in the track by 0.5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys and menu&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Save equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Export data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;The right mouse button on the window&apos;s background, on a frame, a caption or a plot opens a menu.&lt;/p&gt;&lt;h3&gt;Numbers in the equations&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Digits, at most one minus sign at the start, a decimal comma or point.&lt;/li&gt;&lt;li&gt;An exponent written as &lt;b&gt;1E+02&lt;/b&gt; or &lt;b&gt;2,5e-01&lt;/b&gt;: E or e, a sign and two digits.&lt;/li&gt;&lt;li&gt;From −100 to 100 inclusive.&lt;/li&gt;&lt;li&gt;A wrong entry is dropped and the box shows the stored value again.&lt;/li&gt;&lt;li&gt;The motion changes only when you press &lt;b&gt;Recompute&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Nápověda</source>
         <translation>Help</translation>
     </message>
@@ -1464,12 +2161,505 @@
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Veličina pro zvolenou osu zvoleného grafu: t, x, y, z, v, a a složky, tečné a_t, normálové a_n a poloměr křivosti rho</source>
+        <translation>The quantity on the chosen axis of the chosen plot: t, x, y, z, v, a and components, tangential a_t, normal a_n and the radius of curvature rho</translation>
+    </message>
+    <message>
+        <source>Výběr ze seznamu překreslí oba grafy; text napsaný do pole nic nemění. Kde dráha nemá křivost, nemá rho hodnotu a křivka tam má mezeru.</source>
+        <translation>A pick from the list redraws both plots; text typed into the box changes nothing. Where the path has no curvature, rho has no value and the curve has a gap there.</translation>
+    </message>
+    <message>
+        <source>Rychlost přehrávání %1</source>
+        <translation>Playback speed %1</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Myš v prostorovém pohledu&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tažení &lt;b&gt;levým&lt;/b&gt; tlačítkem otáčí pohledem.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;pravým&lt;/b&gt; tlačítkem nahoru zvětšuje, dolů zmenšuje; &lt;b&gt;kolečko&lt;/b&gt; myši stejně, zářez jako tažení o 10 bodů.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;prostředním&lt;/b&gt; tlačítkem posouvá obraz.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dvojklik&lt;/b&gt; rozšíří pohled přes okno, další dvojklik jej zase zúží.&lt;/li&gt;&lt;li&gt;Tlačítka &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; natočí pohled na rovinu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+R&lt;/b&gt; vrátí výchozí pohled: natočení, zvětšení, posunutí i úzký pohled jako po spuštění.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Barvy vektorů&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Čas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; přehraje pohyb od 0 s do 20 s, nejprve ve skutečném čase: sekunda pohybu trvá sekundu. Zvolenou rychlost si program pamatuje.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; přehrávání zastaví, &lt;b&gt;Pokračuj&lt;/b&gt; je obnoví od zastaveného okamžiku.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přepočítej&lt;/b&gt; spočítá pohyb znovu z upravených rovnic a vrátí čas na 0 s.&lt;/li&gt;&lt;li&gt;Posuvník je časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Klávesy a nabídka&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Otevřít rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Uložit rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exportovat data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tisk…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nápověda&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mezerník&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Start, Stop a Pokračuj&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;← →&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Časový kurzor o 0,05 s zpět a vpřed&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Časový kurzor na 0 s a na 20 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Výchozí pohled&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Zpět: rovnice před poslední změnou&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Y, Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Znovu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+F10, klávesa nabídky&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nabídka místa, kde je kurzor&lt;/td&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;Mezerník, šipky, Home a End platí všude mimo textová pole, kde píší; na tlačítku a zaškrtávacím či přepínacím poli mezerník stiskne či přepne právě je a šipky volí mezi přepínacími poli. V prostorovém pohledu Alt se šipkami otáčí, Shift se šipkami posouvá, plus a minus zvětšují a zmenšují. Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře nabídku; všechny příkazy jsou i v nabídkách nad oknem.&lt;/p&gt;&lt;h3&gt;Čísla v rovnicích&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Číslice, nejvýše jedno znaménko minus na začátku, desetinná čárka nebo tečka.&lt;/li&gt;&lt;li&gt;Exponent ve tvaru &lt;b&gt;1E+02&lt;/b&gt; nebo &lt;b&gt;2,5e-01&lt;/b&gt;: E nebo e, znaménko a dvě číslice.&lt;/li&gt;&lt;li&gt;Rozsah −100 až 100 včetně.&lt;/li&gt;&lt;li&gt;Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.&lt;/li&gt;&lt;li&gt;Pohyb se změní až po stisknutí &lt;b&gt;Přepočítej&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The mouse in the 3D view&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dragging with the &lt;b&gt;left&lt;/b&gt; button rotates the view.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;right&lt;/b&gt; button upwards zooms in, downwards zooms out; the mouse &lt;b&gt;wheel&lt;/b&gt; likewise, one notch as a drag of 10 points.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;middle&lt;/b&gt; button pans the picture.&lt;/li&gt;&lt;li&gt;A &lt;b&gt;double-click&lt;/b&gt; widens the view across the window, another double-click narrows it again.&lt;/li&gt;&lt;li&gt;The buttons &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; turn the view onto a plane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+R&lt;/b&gt; restores the default view: rotation, zoom, panning and the narrow view as at start-up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Colours of the vectors&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Time&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; plays the motion from 0 s to 20 s, at first in real time: a second of motion lasts a second. The program remembers the speed chosen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; stops playback, &lt;b&gt;Resume&lt;/b&gt; resumes it from the moment it stopped at.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recompute&lt;/b&gt; computes the motion again from the edited equations and sets the time back to 0 s.&lt;/li&gt;&lt;li&gt;The scroll bar is the time cursor: an arrow moves it by 0.05 s, a click into the track by 0.5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys and menu&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open Equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Save Equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Export Data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Print…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Start, Stop and Resume&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;← →&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Time cursor 0.05 s back and forward&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Time cursor to 0 s and to 20 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Default view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo: the equations before the last change&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Y, Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Redo&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+F10, Menu key&lt;/b&gt;&lt;/td&gt;&lt;td&gt;The menu of the place where the cursor is&lt;/td&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;Space, the arrows, Home and End work everywhere except in text boxes, where they type; on a button, check box or option button Space presses or toggles just that control, and the arrows move between option buttons. In the 3D view Alt with the arrows rotates, Shift with the arrows pans, plus and minus zoom in and out. The right mouse button on the window&apos;s background, on a frame, a label or a plot opens a menu; every command is also in the menus above the window.&lt;/p&gt;&lt;h3&gt;Numbers in the equations&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Digits, at most one minus sign at the start, a decimal comma or point.&lt;/li&gt;&lt;li&gt;An exponent in the form &lt;b&gt;1E+02&lt;/b&gt; or &lt;b&gt;2,5e-01&lt;/b&gt;: E or e, a sign and two digits.&lt;/li&gt;&lt;li&gt;The range −100 to 100 inclusive.&lt;/li&gt;&lt;li&gt;A wrong entry is discarded and the box shows the stored value again.&lt;/li&gt;&lt;li&gt;The motion changes only after pressing &lt;b&gt;Recompute&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>Podle systému</source>
         <translation>As the system</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Nedávné soubory</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>Ú&amp;pravy</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>&amp;Přehrávání</source>
+        <translation>&amp;Playback</translation>
+    </message>
+    <message>
+        <source>Pří&amp;klady</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Přidat popisek: rovnice a čas t</source>
+        <translation>Add a caption: equations and time t</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Prostorový pohled</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>Graf 1</source>
+        <translation>Plot 1</translation>
+    </message>
+    <message>
+        <source>Graf 2</source>
+        <translation>Plot 2</translation>
+    </message>
+    <message>
+        <source>Oba grafy</source>
+        <translation>Both plots</translation>
+    </message>
+    <message>
+        <source>Celé okno</source>
+        <translation>Whole window</translation>
+    </message>
+    <message>
+        <source>PNG (obrázek v pixelech)</source>
+        <translation>PNG (pixel image)</translation>
+    </message>
+    <message>
+        <source>SVG (vektorový obrázek)</source>
+        <translation>SVG (vector image)</translation>
+    </message>
+    <message>
+        <source>PDF (vektorový dokument)</source>
+        <translation>PDF (vector document)</translation>
+    </message>
+    <message>
+        <source>Jako na obrazovce</source>
+        <translation>As on the screen</translation>
+    </message>
+    <message>
+        <source>Dvojnásobná (2×)</source>
+        <translation>Double (2×)</translation>
+    </message>
+    <message>
+        <source>Čtyřnásobná (4×)</source>
+        <translation>Quadruple (4×)</translation>
+    </message>
+    <message>
+        <source>Šířka v pixelech</source>
+        <translation>Width in pixels</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>&amp;Co:</source>
+        <translation>&amp;What:</translation>
+    </message>
+    <message>
+        <source>&amp;Formát:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Velikost PNG:</source>
+        <translation>PNG &amp;size:</translation>
+    </message>
+    <message>
+        <source>Ší&amp;řka:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>Výsledek:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixelů</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>vektory, %1 × %2 bodů obrazovky</source>
+        <translation>vectors, %1 × %2 screen points</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Pohybovnik – prostorový pohled</source>
+        <translation>Pohybovnik – 3D view</translation>
+    </message>
+    <message>
+        <source>Pohybovnik – graf 1</source>
+        <translation>Pohybovnik – plot 1</translation>
+    </message>
+    <message>
+        <source>Pohybovnik – graf 2</source>
+        <translation>Pohybovnik – plot 2</translation>
+    </message>
+    <message>
+        <source>Pohybovnik – grafy</source>
+        <translation>Pohybovnik – plots</translation>
+    </message>
+    <message>
+        <source>Pohybovnik – okno</source>
+        <translation>Pohybovnik – window</translation>
+    </message>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source>obrázek této velikosti nelze vytvořit</source>
+        <translation>a picture of this size cannot be made</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze uložit: %2.</source>
+        <translation>The picture “%1” cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>pohled</source>
+        <translation>view</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>plot</translation>
+    </message>
+    <message>
+        <source>grafy</source>
+        <translation>plots</translation>
+    </message>
+    <message>
+        <source>okno</source>
+        <translation>window</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>¼×</source>
+        <translation>¼×</translation>
+    </message>
+    <message>
+        <source>½×</source>
+        <translation>½×</translation>
+    </message>
+    <message>
+        <source>1× (skutečný čas)</source>
+        <translation>1× (real time)</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Co nejrychleji</source>
+        <translation>As fast as possible</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Pohybovnik – pohyb bodu v prostoru</source>
+        <translation>Pohybovnik – motion of a point in space</translation>
+    </message>
+    <message>
+        <source>Okamžité hodnoty v čase t = %1 s</source>
+        <translation>Instantaneous values at time t = %1 s</translation>
+    </message>
+    <message>
+        <source>Pohybovnik</source>
+        <translation>Pohybovnik</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalNote</name>
+    <message>
+        <source>„%1“ není číslo</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>Číslo musí být mezi −100 a 100</source>
+        <translation>The number must lie between −100 and 100</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleHost</name>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Zvětšit</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zmenšit</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Původní velikost</source>
+        <translation>Actual Size</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>a_t = %1 m/s²    a_n = %2 m/s²    rho = %3 m    Přehrávání: %4</source>
+        <translation>a_t = %1 m/s²    a_n = %2 m/s²    rho = %3 m    Playback: %4</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCommand</name>
+    <message>
+        <source>výstup „%1“ musí mít příponu .mp4 nebo .gif</source>
+        <translation>the output “%1” must have the suffix .mp4 or .gif</translation>
+    </message>
+    <message>
+        <source>Výstup „%1“ je týž soubor jako soubor rovnic „%2“; zápisem by se rovnice ztratily.</source>
+        <translation>The output “%1” is the same file as the equations file “%2”; writing it would lose the equations.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExport</name>
+    <message>
+        <source>rychlost %1 dává méně než jeden snímek za sekundu</source>
+        <translation>the speed %1 gives less than one frame per second</translation>
+    </message>
+    <message>
+        <source>Video nelze uložit: %1.</source>
+        <translation>The video cannot be saved: %1.</translation>
+    </message>
+    <message>
+        <source>na disku není dost místa</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>soubor by byl větší, než systém dovoluje</source>
+        <translation>the file would be larger than the system allows</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění k zápisu</source>
+        <translation>permission to write is missing</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>zápis na disk se nezdařil (%1)</source>
+        <translation>writing to the disk failed (%1)</translation>
+    </message>
+    <message>
+        <source>na jeho místě je složka</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>složka „%1“ neexistuje</source>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>„%1“ není složka</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>do složky „%1“ nelze zapisovat</source>
+        <translation>the folder “%1” cannot be written to</translation>
+    </message>
+    <message>
+        <source>složka „%1“ je jen pro čtení</source>
+        <translation>the folder “%1” is read-only</translation>
+    </message>
+    <message>
+        <source>kodér</source>
+        <translation>the encoder</translation>
+    </message>
+    <message>
+        <source>%1 selhal (%2)</source>
+        <translation>%1 failed (%2)</translation>
+    </message>
+    <message>
+        <source>kodér H.264 (libx264) není k dispozici</source>
+        <translation>the H.264 encoder (libx264) is not available</translation>
+    </message>
+    <message>
+        <source>kodér GIF není k dispozici</source>
+        <translation>the GIF encoder is not available</translation>
+    </message>
+    <message>
+        <source>nedostatek paměti</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>převod barev nelze připravit</source>
+        <translation>the colour conversion cannot be set up</translation>
+    </message>
+    <message>
+        <source>zápis hlavičky</source>
+        <translation>writing the header</translation>
+    </message>
+    <message>
+        <source>zápis snímku</source>
+        <translation>writing a frame</translation>
+    </message>
+    <message>
+        <source>zápis konce</source>
+        <translation>writing the end</translation>
+    </message>
+    <message>
+        <source>zápis</source>
+        <translation>writing</translation>
+    </message>
+    <message>
+        <source>ukládání bylo zrušeno</source>
+        <translation>saving was cancelled</translation>
+    </message>
+    <message>
+        <source>Video „%1“ nelze uložit: %2.</source>
+        <translation>The video “%1” cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>rozměr snímku %1 × %2 není mezi 1 a %3 pixely</source>
+        <translation>the frame size %1 × %2 is not between 1 and %3 pixels</translation>
+    </message>
+    <message>
+        <source>počet snímků za sekundu %1 není mezi 1 a %2</source>
+        <translation>the frame rate %1 is not between 1 and %2</translation>
+    </message>
+    <message>
+        <source>snímek %1 má rozměr %2 × %3 místo %4 × %5</source>
+        <translation>frame %1 measures %2 × %3 instead of %4 × %5</translation>
+    </message>
+    <message>
+        <source>video nemá žádný snímek</source>
+        <translation>the video has no frame</translation>
+    </message>
+    <message>
+        <source>hotový soubor nelze dát na jeho místo: %1</source>
+        <translation>the finished file cannot be put in its place: %1</translation>
+    </message>
+    <message>
+        <source>Ukládá se video…</source>
+        <translation>Saving the video…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportovat animaci</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Ukládá se video: snímek %1 z %2</source>
+        <translation>Saving the video: frame %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportDialog</name>
+    <message>
+        <source>Exportovat animaci</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>pohled</source>
+        <translation>view</translation>
+    </message>
+    <message>
+        <source>pohled a oba grafy</source>
+        <translation>view and both plots</translation>
+    </message>
+    <message>
+        <source>celé okno</source>
+        <translation>whole window</translation>
+    </message>
+    <message>
+        <source>Co:</source>
+        <translation>What:</translation>
+    </message>
+    <message>
+        <source>jen část pohybu</source>
+        <translation>only part of the motion</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Čas:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>MP4 (H.264)</source>
+        <translation>MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>animovaný GIF</source>
+        <translation>animated GIF</translation>
+    </message>
+    <message>
+        <source>Formát:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>1 ×: video trvá stejně dlouho jako pohyb</source>
+        <translation>1 ×: the video lasts as long as the motion</translation>
+    </message>
+    <message>
+        <source>Rychlost:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>1× (jako na obrazovce)</source>
+        <translation>1× (as on the screen)</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Velikost:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Exportovat…</source>
+        <translation>Export…</translation>
     </message>
 </context>
 </TS>

@@ -121,7 +121,7 @@ QString ViewSummary(const Form1& form) {
     QStringList shown;
     for (const DisplayOption& option : DisplayOptions())
         if (form.displayFlags().*option.flag != model::FlagOff)
-            shown << QString::fromUtf8(option.help.name);
+            shown << QCoreApplication::translate("Help", option.help.name);
     text +=
         QLatin1Char(' ') +
         (shown.isEmpty()
@@ -391,6 +391,14 @@ bool Changed(QWidget& control, const char* key, const QString& text) {
 
 } // namespace
 
+void NameChooserFields(Ui::Form1& ui) {
+    // The edit field is what a screen reader lands in: it goes by the chooser's name.
+    for (const Chooser& chooser : Choosers) {
+        QComboBox& box = *(ui.*chooser.box);
+        if (QLineEdit* field = box.lineEdit()) field->setAccessibleName(ChooserName(box));
+    }
+}
+
 void ApplyAccessibility(Ui::Form1& ui) {
     static const bool installed = [] {
         QAccessible::installFactory(&Factory);
@@ -405,9 +413,8 @@ void ApplyAccessibility(Ui::Form1& ui) {
         QComboBox& box = *(ui.*chooser.box);
         box.setProperty(NamedByKey, QVariant::fromValue<QObject*>(ui.*chooser.frame));
         Mark(box, Kind::Chooser);
-        // The edit field is what a screen reader lands in: it goes by the same name.
-        if (QLineEdit* field = box.lineEdit()) field->setAccessibleName(ChooserName(box));
     }
+    NameChooserFields(ui);
     for (QScrollBar* F::*cursor : TimeCursors)
         Mark(*(ui.*cursor), Kind::Time);
     Mark(*ui.Picture1, Kind::View);

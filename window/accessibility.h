@@ -22,6 +22,8 @@ class Form1;
 // Once per window, after the controls are named (ApplyHelp). The summaries read the state of
 // the Form1 the controls belong to whenever they are asked for.
 void ApplyAccessibility(Ui::Form1& ui);
+// The choosers' edit fields named again, in the language now installed.
+void NameChooserFields(Ui::Form1& ui);
 
 // Tells a screen reader which of the window's spoken texts changed since the last call; does
 // nothing while no assistive technology listens.

@@ -11,6 +11,7 @@
 #include "window/example_showings.h"
 #include "window/free_form_dialog.h"
 #include "window/help.h"
+#include "window/language.h"
 #include "window/picture_dialog.h"
 #include "window/print_preview.h"
 #include "window/undo.h"
@@ -44,6 +45,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -66,8 +68,10 @@ std::optional<LocalPath> DroppedFile(const QMimeData* mime) {
         QByteArray::fromPercentEncoding(urls[0].path(QUrl::FullyEncoded).toLatin1()));
 }
 
-QAction* MakeAction(QWidget& form, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, &form);
+QAction* MakeAction(QWidget& form, const char* text, const QKeySequence& keys,
+                    const char* context = "Commands") {
+    auto* action = new QAction(&form);
+    SetTranslatedText(*action, context, text);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     form.addAction(action);
@@ -140,37 +144,40 @@ Commands::Commands(CommandHost& host)
     : QObject(&host.HostWidget())
     , host_(host)
     , form_(host.HostWidget())
-    , open_(MakeAction(form_, QStringLiteral("Otevřít rovnice…"), QKeySequence::Open))
-    , save_(MakeAction(form_, QStringLiteral("Uložit rovnice…"), QKeySequence::Save))
-    , saveAs_(MakeAction(form_, tr("Uložit rovnice jako…"),
+    , open_(MakeAction(form_, QT_TR_NOOP("Otevřít rovnice…"), QKeySequence::Open))
+    , save_(MakeAction(form_, QT_TR_NOOP("Uložit rovnice…"), QKeySequence::Save))
+    , saveAs_(MakeAction(form_, QT_TR_NOOP("Uložit rovnice jako…"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)))
-    , lastRun_(MakeAction(form_, tr("Rovnice z minulého spuštění"), QKeySequence()))
-    , export_(MakeAction(form_, QStringLiteral("Exportovat data (CSV)…"),
+    , lastRun_(MakeAction(form_, QT_TR_NOOP("Rovnice z minulého spuštění"), QKeySequence()))
+    , export_(MakeAction(form_, QT_TR_NOOP("Exportovat data (CSV)…"),
                          QKeySequence(Qt::CTRL | Qt::Key_E)))
-    , viewPicture_(MakeAction(form_, QStringLiteral("Uložit obrázek pohledu…"), QKeySequence()))
-    , windowPicture_(MakeAction(form_, QStringLiteral("Uložit obrázek okna…"), QKeySequence()))
-    , copyPicture_(MakeAction(form_, tr("Kopírovat obrázek okna"), QKeySequence()))
-    , quit_(MakeAction(form_, tr("Konec"), QKeySequence(Qt::CTRL | Qt::Key_Q)))
-    , undo_(MakeAction(form_, tr("Zpět"), QKeySequence::Undo))
-    , redo_(MakeAction(form_, tr("Znovu"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
-    , resetView_(MakeAction(form_, tr("Výchozí pohled"), QKeySequence(Qt::CTRL | Qt::Key_R)))
-    , start_(MakeAction(form_, QStringLiteral("Start"), QKeySequence()))
-    , stopOrContinue_(MakeAction(form_, QStringLiteral("Stop"), QKeySequence()))
-    , help_(MakeAction(form_, QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1)))
-    , about_(MakeAction(form_, tr("O programu"), QKeySequence()))
-    , contextMenu_(MakeAction(form_, tr("Místní nabídka"), QKeySequence(Qt::SHIFT | Qt::Key_F10)))
-    , picture_(MakeAction(form_, tr("Uložit obrázek…"), QKeySequence()))
-    , print_(MakeAction(form_, tr("Tisk…"), QKeySequence::Print))
-    , video_(MakeAction(form_, tr("Exportovat animaci…"), QKeySequence()))
-    , freeForm_(MakeAction(form_, tr("Vlastní rovnice…"),
+    , viewPicture_(MakeAction(form_, QT_TR_NOOP("Uložit obrázek pohledu…"), QKeySequence()))
+    , windowPicture_(MakeAction(form_, QT_TR_NOOP("Uložit obrázek okna…"), QKeySequence()))
+    , copyPicture_(MakeAction(form_, QT_TR_NOOP("Kopírovat obrázek okna"), QKeySequence()))
+    , quit_(MakeAction(form_, QT_TR_NOOP("Konec"), QKeySequence(Qt::CTRL | Qt::Key_Q)))
+    , undo_(MakeAction(form_, QT_TR_NOOP("Zpět"), QKeySequence::Undo))
+    , redo_(MakeAction(form_, QT_TR_NOOP("Znovu"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
+    , resetView_(
+          MakeAction(form_, QT_TR_NOOP("Výchozí pohled"), QKeySequence(Qt::CTRL | Qt::Key_R)))
+    , start_(MakeAction(form_, QT_TR_NOOP("Start"), QKeySequence()))
+    , stopOrContinue_(MakeAction(form_, QT_TR_NOOP("Stop"), QKeySequence()))
+    , help_(MakeAction(form_, QT_TR_NOOP("Nápověda"), QKeySequence(Qt::Key_F1)))
+    , about_(MakeAction(form_, QT_TR_NOOP("O programu"), QKeySequence()))
+    , contextMenu_(
+          MakeAction(form_, QT_TR_NOOP("Místní nabídka"), QKeySequence(Qt::SHIFT | Qt::Key_F10)))
+    , picture_(MakeAction(form_, QT_TR_NOOP("Uložit obrázek…"), QKeySequence()))
+    , print_(MakeAction(form_, QT_TR_NOOP("Tisk…"), QKeySequence::Print))
+    , video_(MakeAction(form_, QT_TR_NOOP("Exportovat animaci…"), QKeySequence()))
+    , freeForm_(MakeAction(form_, QT_TR_NOOP("Vlastní rovnice…"),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))) {
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     contextMenu_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     auto* speedGroup = new QActionGroup(this);
     for (const SpeedChoice& choice : PlaybackSpeeds()) {
-        QAction* speed = MakeAction(form_, QString::fromUtf8(choice.caption),
-                                    QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)));
+        QAction* speed =
+            MakeAction(form_, choice.caption,
+                       QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + choice.digit)), "Playback");
         speed->setCheckable(true);
         speedGroup->addAction(speed);
         connect(speed, &QAction::triggered, this,
@@ -186,7 +193,7 @@ Commands::Commands(CommandHost& host)
     const auto saveAsking = [this] {
         if (!Allowed()) return;
         const QString name =
-            currentFile_.isEmpty() ? QStringLiteral("rovnice.pohyb") : currentFile_.shownFileName();
+            currentFile_.isEmpty() ? tr("rovnice.pohyb") : currentFile_.shownFileName();
         const QString path = AskFor(Ask::SaveEquations, name);
         if (!path.isEmpty()) SaveEquations(path);
     };
@@ -242,7 +249,7 @@ Commands::Commands(CommandHost& host)
 
     connect(export_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
-        const QString path = AskFor(Ask::ExportData, QStringLiteral("pohyb.csv"));
+        const QString path = AskFor(Ask::ExportData, tr("pohyb.csv"));
         if (!path.isEmpty()) ExportData(path);
     });
     connect(video_, &QAction::triggered, this, [this] {
@@ -304,14 +311,10 @@ QString Commands::AskFor(Ask ask, const QString& name) {
         bool saving;
     };
     const Kind kinds[] = {
-        {QStringLiteral("Otevřít rovnice"), QStringLiteral("Rovnice (*.pohyb)"),
-         QStringLiteral("pohyb"), false},
-        {QStringLiteral("Uložit rovnice"), QStringLiteral("Rovnice (*.pohyb)"),
-         QStringLiteral("pohyb"), true},
-        {QStringLiteral("Exportovat data"), QStringLiteral("Data CSV (*.csv)"),
-         QStringLiteral("csv"), true},
-        {QStringLiteral("Uložit obrázek"), QStringLiteral("Obrázek PNG (*.png)"),
-         QStringLiteral("png"), true},
+        {tr("Otevřít rovnice"), tr("Rovnice (*.pohyb)"), QStringLiteral("pohyb"), false},
+        {tr("Uložit rovnice"), tr("Rovnice (*.pohyb)"), QStringLiteral("pohyb"), true},
+        {tr("Exportovat data"), tr("Data CSV (*.csv)"), QStringLiteral("csv"), true},
+        {tr("Uložit obrázek"), tr("Obrázek PNG (*.png)"), QStringLiteral("png"), true},
         {tr("Exportovat animaci"), tr("Video (*.mp4 *.gif)"), QFileInfo(name).suffix(), true},
     };
     Kind kind = kinds[static_cast<int>(ask)];
@@ -448,8 +451,8 @@ void Commands::AskAndExportVideo() {
     VideoExportDialog options(&form_, host_.CurrentTables());
     if (RunDialog(form_, options) != QDialog::Accepted) return;
     const media::VideoRequest request = options.Request();
-    const QString name = request.format == media::VideoFormat::Gif ? QStringLiteral("pohyb.gif")
-                                                                   : QStringLiteral("pohyb.mp4");
+    const QString name =
+        request.format == media::VideoFormat::Gif ? tr("pohyb.gif") : tr("pohyb.mp4");
     const QString path = AskFor(Ask::ExportVideo, name);
     if (!path.isEmpty()) ExportVideo(path, request);
 }
@@ -476,7 +479,7 @@ QMenu* Commands::MenuFor(QWidget* over) {
     menu->addAction(open_);
     menu->addAction(save_);
     menu->addAction(freeForm_);
-    AddExamples(*menu->addMenu(QStringLiteral("Příklady")));
+    AddExamples(*menu->addMenu(tr("Příklady")));
     menu->addSeparator();
     menu->addAction(export_);
     menu->addAction(video_);
@@ -486,12 +489,12 @@ QMenu* Commands::MenuFor(QWidget* over) {
     menu->addAction(viewPicture_);
     const Picture under = over ? host_.PictureShownBy(over) : Picture::Window;
     if (IsGraph(under)) {
-        menu->addAction(QStringLiteral("Uložit obrázek grafu…"), this,
+        menu->addAction(tr("Uložit obrázek grafu…"), this,
                         [this, under] { AskAndSavePicture(under); });
     }
     menu->addAction(windowPicture_);
     const Picture copied = IsGraph(under) ? under : Picture::Window;
-    menu->addAction(QStringLiteral("Kopírovat obrázek"), this, [this, copied] {
+    menu->addAction(tr("Kopírovat obrázek"), this, [this, copied] {
         if (Allowed()) QApplication::clipboard()->setImage(PictureImage(copied));
     });
     menu->addAction(print_);
@@ -508,9 +511,8 @@ void Commands::ShowMenu(QWidget* over, const QPoint& at) {
 void Commands::AddExamples(QMenu& menu) {
     const std::span<const model::Example> examples = model::Examples();
     for (std::size_t i = 0; i < examples.size(); ++i) {
-        const std::string_view name = examples[i].name;
-        menu.addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), this,
-                       [this, i] { LoadExample(i); });
+        QAction* example = menu.addAction(QString(), this, [this, i] { LoadExample(i); });
+        SetTranslatedText(*example, "Examples", std::string(examples[i].name).c_str());
     }
 }
 
@@ -576,6 +578,11 @@ void Commands::AddRecentFiles(QMenu& menu) {
     if (files.isEmpty()) menu.addAction(tr("(žádné)"))->setEnabled(false);
 }
 
+void Commands::Retranslate() {
+    RetranslateTexts(form_);
+    Refresh();
+}
+
 void Commands::Refresh() {
     undo_->setEnabled(host_.CanUndo());
     redo_->setEnabled(host_.CanRedo());
@@ -583,7 +590,7 @@ void Commands::Refresh() {
     // Space presses the one of the two buttons that fits; the menu shows it there.
     const QString space = QStringLiteral("\t") + tr("Mezerník");
     const bool idle = host_.PlaybackIdle();
-    start_->setText(QStringLiteral("Start") + (idle ? space : QString()));
+    start_->setText(tr("Start") + (idle ? space : QString()));
     stopOrContinue_->setText(caption + (idle ? QString() : space));
     const std::span<const SpeedChoice> choices = PlaybackSpeeds();
     for (std::size_t i = 0; i < choices.size() && i < static_cast<std::size_t>(speeds_.size()); ++i)

@@ -90,6 +90,8 @@ public:
     void AddRecentFiles(QMenu& menu);
     // Texts, checks and enabled states as the window now stands; called before a menu shows.
     void Refresh();
+    // The actions' texts again, in the language now installed.
+    void Retranslate();
 
     // Where the equations are remembered when the program ends.
     static LocalPath LastRunFile();

@@ -80,13 +80,16 @@ template <typename Visit> void ForEachRowControl(Ui::Form1& ui, Visit visit) {
 
 } // namespace
 
+void NameExpressionLabel(QLabel& label) {
+    label.setAccessibleName(QCoreApplication::translate("Accessibility", "Rovnice zadaná výrazem"));
+}
+
 QLabel* MakeExpressionLabel(Ui::Form1& ui) {
     QRect rows = ui.Label18->geometry();
     ForEachRowControl(ui, [&rows](QWidget& control) { rows |= control.geometry(); });
     auto* label = new QLabel(ui.Frame4);
     label->setObjectName(QStringLiteral("ExpressionLabel"));
-    label->setAccessibleName(
-        QCoreApplication::translate("Accessibility", "Rovnice zadaná výrazem"));
+    NameExpressionLabel(*label);
     label->setGeometry(rows.marginsAdded(QMargins(2, 2, 2, 2)) & ui.Frame4->contentsRect());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);

@@ -40,6 +40,8 @@ void ShowEditorRows(Ui::Form1& ui, const model::Equations& eq, int16_t CurCoord,
                     const QLineEdit* keep);
 // The label that shows a coordinate's expression over its template's rows, hidden.
 QLabel* MakeExpressionLabel(Ui::Form1& ui);
+// Its name for a screen reader, in the language now installed.
+void NameExpressionLabel(QLabel& label);
 // A coordinate with an expression shows it over its template's rows, whose boxes are
 // disabled and keep their values; a template coordinate shows its rows as ever.
 void ShowFreeForm(Ui::Form1& ui, QLabel& expression, const model::Equations& eq,

@@ -383,6 +383,9 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateForm(*ui_, *this);
         ShowStopCaption();
+        NameChooserFields(*ui_);
+        if (expression_) NameExpressionLabel(*expression_);
+        if (commands_) commands_->Retranslate();
     }
     QWidget::changeEvent(event);
 }
@@ -516,6 +519,11 @@ QString Form1::StopCaption() const {
 void Form1::SetStopCaption(const QString& caption) {
     stopCaption_ = caption;
     ShowStopCaption();
+}
+
+// As the button shows it, in the current language.
+QString Form1::StopOrContinueCaption() const {
+    return ui_->Command2->text();
 }
 
 void Form1::ShowStopCaption() {

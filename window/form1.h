@@ -174,7 +174,7 @@ private:
     Picture PictureShownBy(const QWidget* place) const override;
     void Press(Button button) override;
     bool PlaybackIdle() const override;
-    QString StopOrContinueCaption() const override { return StopCaption(); }
+    QString StopOrContinueCaption() const override;
     PlaybackSpeed CurrentSpeed() const override { return playback_.Speed; }
     void ShowExample(const ExampleShowing& showing) override;
     bool Undo() override;

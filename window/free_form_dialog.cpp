@@ -3,6 +3,7 @@
 
 #include "window/free_form_dialog.h"
 
+#include "files/equation_file.h"
 #include "model/expression.h"
 #include "window/undo.h"
 
@@ -75,7 +76,7 @@ FreeFormDialog::Fault ExpressionFault(const QString& text) {
     const int to = Utf16Offset(text, e.end);
     // A text that ends too soon has nothing bad to underline: its last character stands in.
     if (from == to && from > 0) from = to - (to >= 2 && text.at(to - 1).isLowSurrogate() ? 2 : 1);
-    return {FromUtf8(e.message), from, to};
+    return {ExpressionErrorText(e), from, to};
 }
 
 // A time of the span: a number or an expression without t ("2*pi"), rounded to single.

@@ -435,7 +435,7 @@ QString HelpText() {
         speeds += QStringLiteral("<tr><td><b>Ctrl+%1</b></td><td>%2</td></tr>")
                       .arg(choice.digit)
                       .arg(QCoreApplication::translate("Help", "Rychlost přehrávání %1")
-                               .arg(QString::fromUtf8(choice.caption)));
+                               .arg(SpeedCaption(choice)));
 
     return QCoreApplication::translate(
                "Help",

@@ -11,8 +11,9 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStringList>
+#include <QMenu>
 #include <QSettings>
+#include <QStringList>
 #include <QTranslator>
 
 #include <array>
@@ -165,6 +166,34 @@ QActionGroup* LanguageActions(QObject* parent) {
         });
     }
     return group;
+}
+
+namespace {
+
+constexpr char SourceKey[] = "pohybovnikSourceText";
+
+void ShowSource(QObject& object, const QStringList& source) {
+    if (source.size() != 2) return;
+    const QString shown = QCoreApplication::translate(source[0].toLatin1().constData(),
+                                                      source[1].toUtf8().constData());
+    if (auto* action = qobject_cast<QAction*>(&object))
+        action->setText(shown);
+    else if (auto* menu = qobject_cast<QMenu*>(&object))
+        menu->setTitle(shown);
+}
+
+} // namespace
+
+void SetTranslatedText(QObject& actionOrMenu, const char* context, const char* text) {
+    const QStringList source{QString::fromLatin1(context), QString::fromUtf8(text)};
+    actionOrMenu.setProperty(SourceKey, source);
+    ShowSource(actionOrMenu, source);
+}
+
+void RetranslateTexts(const QObject& root) {
+    for (QObject* object : root.findChildren<QObject*>())
+        if (const QVariant source = object->property(SourceKey); source.isValid())
+            ShowSource(*object, source.toStringList());
 }
 
 QString Translated(const char* context, std::string_view text) {

@@ -40,6 +40,13 @@ void StartLanguage();
 // texts follow the language.
 QActionGroup* LanguageActions(QObject* parent);
 
+// Gives an action or a menu its text (title) from the Czech source in the current language and
+// keeps the source, so that RetranslateTexts can name it again: neither follows a change of
+// language by itself.
+void SetTranslatedText(QObject& actionOrMenu, const char* context, const char* text);
+// Every action and menu under root that SetTranslatedText named, in the current language.
+void RetranslateTexts(const QObject& root);
+
 // A text of the Qt-free code, marked there with TRANSLATABLE(context, text), in the current
 // language.
 QString Translated(const char* context, std::string_view text);

@@ -34,15 +34,17 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenus() {
     Commands& c = form_->commands();
-    const auto menu = [this, &c](const QString& title) {
-        QMenu* m = menuBar()->addMenu(title);
+    const auto menu = [this, &c](const char* title) {
+        QMenu* m = menuBar()->addMenu(QString());
+        SetTranslatedText(*m, "MainWindow", title);
         connect(m, &QMenu::aboutToShow, &c, &Commands::Refresh);
         return m;
     };
 
-    QMenu* file = menu(tr("&Soubor"));
+    QMenu* file = menu(QT_TR_NOOP("&Soubor"));
     file->addAction(c.openAction());
-    QMenu* recent = file->addMenu(tr("Nedávné soubory"));
+    QMenu* recent = file->addMenu(QString());
+    SetTranslatedText(*recent, "MainWindow", QT_TR_NOOP("Nedávné soubory"));
     connect(recent, &QMenu::aboutToShow, this, [recent, &c] {
         recent->clear();
         c.AddRecentFiles(*recent);
@@ -63,11 +65,13 @@ void MainWindow::BuildMenus() {
     file->addSeparator();
     file->addAction(c.quitAction());
 
-    QMenu* edit = menu(tr("Ú&pravy"));
+    QMenu* edit = menu(QT_TR_NOOP("Ú&pravy"));
     edit->addAction(c.undoAction());
     edit->addAction(c.redoAction());
+    edit->addSeparator();
+    edit->addAction(c.freeFormAction());
 
-    QMenu* view = menu(tr("&Zobrazení"));
+    QMenu* view = menu(QT_TR_NOOP("&Zobrazení"));
     view->addAction(c.resetViewAction());
     view->addSeparator();
     view->addAction(host_->FullScreenAction());
@@ -75,21 +79,31 @@ void MainWindow::BuildMenus() {
     view->addAction(host_->ZoomOutAction());
     view->addAction(host_->ActualSizeAction());
     view->addSeparator();
-    QMenu* language = view->addMenu(tr("Jazyk"));
+    QMenu* language = view->addMenu(QString());
+    SetTranslatedText(*language, "MainWindow", QT_TR_NOOP("Jazyk"));
     language->addActions(LanguageActions(language)->actions());
 
-    QMenu* playback = menu(tr("&Přehrávání"));
+    QMenu* playback = menu(QT_TR_NOOP("&Přehrávání"));
     playback->addAction(c.startAction());
     playback->addAction(c.stopOrContinueAction());
     playback->addSeparator();
     for (QAction* speed : c.speedActions())
         playback->addAction(speed);
 
-    c.AddExamples(*menu(tr("Pří&klady")));
+    c.AddExamples(*menu(QT_TR_NOOP("Pří&klady")));
 
-    QMenu* help = menu(tr("&Nápověda"));
+    QMenu* help = menu(QT_TR_NOOP("&Nápověda"));
     help->addAction(c.helpAction());
     help->addAction(c.aboutAction());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTexts(*this);
+        setWindowTitle(form_->windowTitle());
+        status_->setText(form_->StatusLine());
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

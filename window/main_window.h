@@ -25,6 +25,7 @@ public:
     const QLabel& statusLine() const { return *status_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -31,10 +31,6 @@ pictures::Part PartOf(Picture what) {
     }
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Pictures", text);
-}
-
 // A coordinate as the editor's rows show it: the factors switched on, in the template's
 // order, each with its coefficients as their boxes show them.
 QString CoordinateText(const model::Equations& eq, int j) {
@@ -59,17 +55,17 @@ QString CoordinateText(const model::Equations& eq, int j) {
 QString TitleOf(Picture what) {
     switch (what) {
     case Picture::View:
-        return Tr("Pohybovnik – prostorový pohled");
+        return QCoreApplication::translate("Pictures", "Pohybovnik – prostorový pohled");
     case Picture::Graph1:
-        return Tr("Pohybovnik – graf 1");
+        return QCoreApplication::translate("Pictures", "Pohybovnik – graf 1");
     case Picture::Graph2:
-        return Tr("Pohybovnik – graf 2");
+        return QCoreApplication::translate("Pictures", "Pohybovnik – graf 2");
     case Picture::Graphs:
-        return Tr("Pohybovnik – grafy");
+        return QCoreApplication::translate("Pictures", "Pohybovnik – grafy");
     case Picture::Window:
         break;
     }
-    return Tr("Pohybovnik – okno");
+    return QCoreApplication::translate("Pictures", "Pohybovnik – okno");
 }
 
 } // namespace
@@ -78,7 +74,7 @@ QString PictureCaption(const model::Equations& eq, float time) {
     QStringList lines;
     for (int j = 0; j < model::CoordCount; ++j)
         lines << CoordinateText(eq, j);
-    lines << Tr("t = %1 s").arg(Format00(time));
+    lines << QCoreApplication::translate("Pictures", "t = %1 s").arg(Format00(time));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -129,9 +125,13 @@ pictures::Drawing PictureDrawing(CommandHost& host, const PictureChoice& choice,
 }
 
 QString PictureFileName(const PictureChoice& choice) {
-    static const char* const names[] = {"pohled", "graf", "graf", "grafy", "okno"};
+    // File names offered, in the user's language.
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Pictures", "pohled"), QT_TRANSLATE_NOOP("Pictures", "graf"),
+        QT_TRANSLATE_NOOP("Pictures", "graf"), QT_TRANSLATE_NOOP("Pictures", "grafy"),
+        QT_TRANSLATE_NOOP("Pictures", "okno")};
     static const char* const suffixes[] = {".png", ".svg", ".pdf"};
-    return QString::fromLatin1(names[static_cast<int>(choice.what)]) +
+    return QCoreApplication::translate("Pictures", names[static_cast<int>(choice.what)]) +
            QString::fromLatin1(suffixes[static_cast<int>(choice.format)]);
 }
 
@@ -141,9 +141,11 @@ bool WritePicture(CommandHost& host, const LocalPath& path, const PictureChoice&
         pictures::Encode(choice.format, PictureDrawing(host, choice, screenRatio));
     QString reason;
     if (bytes.isEmpty())
-        reason = Tr("obrázek této velikosti nelze vytvořit");
+        reason = QCoreApplication::translate("Pictures", "obrázek této velikosti nelze vytvořit");
     else if (WriteWholeFile(path, bytes, &reason))
         return true;
-    if (error) *error = Tr("Obrázek „%1“ nelze uložit: %2.").arg(path.shown(), reason);
+    if (error)
+        *error = QCoreApplication::translate("Pictures", "Obrázek „%1“ nelze uložit: %2.")
+                     .arg(path.shown(), reason);
     return false;
 }

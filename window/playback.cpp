@@ -6,6 +6,8 @@
 #include "model/flag.h"
 #include "model/motion.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,11 +19,11 @@ namespace {
 constexpr double FallbackRefreshRate = 60.0;
 
 constexpr SpeedChoice SpeedTable[] = {
-    {PlaybackSpeed::Quarter, 0.25, "0.25", "¼×", 1},
-    {PlaybackSpeed::Half, 0.5, "0.5", "½×", 2},
-    {PlaybackSpeed::RealTime, 1.0, "1", "1× (skutečný čas)", 3},
-    {PlaybackSpeed::Double, 2.0, "2", "2×", 4},
-    {PlaybackSpeed::Screen, 0.0, "screen", "Co nejrychleji", 5},
+    {PlaybackSpeed::Quarter, 0.25, "0.25", QT_TRANSLATE_NOOP("Playback", "¼×"), 1},
+    {PlaybackSpeed::Half, 0.5, "0.5", QT_TRANSLATE_NOOP("Playback", "½×"), 2},
+    {PlaybackSpeed::RealTime, 1.0, "1", QT_TRANSLATE_NOOP("Playback", "1× (skutečný čas)"), 3},
+    {PlaybackSpeed::Double, 2.0, "2", QT_TRANSLATE_NOOP("Playback", "2×"), 4},
+    {PlaybackSpeed::Screen, 0.0, "screen", QT_TRANSLATE_NOOP("Playback", "Co nejrychleji"), 5},
 };
 
 // The loop shared by Start and Continue; every value is read afresh at every test, since
@@ -81,6 +83,10 @@ void Recompute(Playback& p, PlaybackControls& c) {
     c.SetStopCaption(CaptionContinue);
     c.ComputeMotion();
     p.bResumeNext = false;
+}
+
+QString SpeedCaption(const SpeedChoice& choice) {
+    return QCoreApplication::translate("Playback", choice.caption);
 }
 
 std::span<const SpeedChoice> PlaybackSpeeds() {

@@ -35,6 +35,8 @@ struct SpeedChoice {
 // From the slowest to the fastest.
 std::span<const SpeedChoice> PlaybackSpeeds();
 const SpeedChoice& SpeedChoiceOf(PlaybackSpeed speed);
+// The caption in the current language.
+QString SpeedCaption(const SpeedChoice& choice);
 // Real time for a setting that names no speed.
 PlaybackSpeed SpeedFromSetting(const QString& setting);
 // How long each sample is to stay on screen at the speed, for samples sampleStep seconds of

@@ -18,10 +18,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Printing", text);
-}
-
 // The quantities after the time, grouped as the table has them: position, velocity,
 // acceleration, and the parts of the acceleration with the radius.
 constexpr int ColumnStarts[] = {1, 4, 8, 12, model::QuantityCount};
@@ -34,9 +30,10 @@ pictures::Page PrintedPage(CommandHost& host) {
     const model::MotionTables& tab = host.CurrentTables();
     const int sample = page.scene.sample;
     const float time = tab.TimeTab[sample];
-    page.title = Tr("Pohybovnik – pohyb bodu v prostoru");
+    page.title = QCoreApplication::translate("Printing", "Pohybovnik – pohyb bodu v prostoru");
     page.equations = PictureCaption(host.CurrentEquations(), time).split(QLatin1Char('\n'));
-    page.valuesHeading = Tr("Okamžité hodnoty v čase t = %1 s").arg(Format00(time));
+    page.valuesHeading = QCoreApplication::translate("Printing", "Okamžité hodnoty v čase t = %1 s")
+                             .arg(Format00(time));
     const bool usable = tab.bOutOfRangeTab[sample] == 0;
     for (std::size_t c = 0; c + 1 < std::size(ColumnStarts); ++c) {
         QStringList column;
@@ -70,13 +67,13 @@ void PreparePrinter(QPrinter& printer) {
     printer.setResolution(96);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(Tr("Pohybovnik"));
+    printer.setDocName(QCoreApplication::translate("Printing", "Pohybovnik"));
     printer.setCreator(QStringLiteral("Pohybovnik"));
 }
 
 QPrintPreviewDialog* MakePrintPreview(QPrinter& printer, CommandHost& host, QWidget* parent) {
     auto* dialog = new QPrintPreviewDialog(&printer, parent);
-    dialog->setWindowTitle(Tr("Tisk"));
+    dialog->setWindowTitle(QCoreApplication::translate("Printing", "Tisk"));
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [&host](QPrinter* target) { PrintPage(*target, PrintedPage(host)); });
     return dialog;

@@ -5,6 +5,7 @@
 
 #include "files/settings_file.h"
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/scaled_rect.h"
 
 #include <QAction>
@@ -41,8 +42,9 @@ QSize AreaFor(QSize defined, double zoom) {
             static_cast<int>(std::ceil(defined.height() * zoom - SameZoom))};
 }
 
-QAction* MakeAction(QWidget& owner, const QString& text, const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, &owner);
+QAction* MakeAction(QWidget& owner, const char* text, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(&owner);
+    SetTranslatedText(*action, "ScaleHost", text);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     owner.addAction(action);
@@ -56,12 +58,13 @@ ScaleHost::ScaleHost(Form1& form, QWidget* parent)
     , form_(form)
     , defined_(form.size())
     , startPlace_(form.pos())
-    , fullScreen_(MakeAction(*this, tr("Celá obrazovka"), {QKeySequence(Qt::Key_F11)}))
-    , zoomIn_(MakeAction(*this, tr("Zvětšit"),
-                         {QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                          QKeySequence(Qt::CTRL | Qt::Key_Equal)}))
-    , zoomOut_(MakeAction(*this, tr("Zmenšit"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}))
-    , actualSize_(MakeAction(*this, tr("Původní velikost"), {QKeySequence(Qt::CTRL | Qt::Key_0)})) {
+    , fullScreen_(MakeAction(*this, QT_TR_NOOP("Celá obrazovka"), {QKeySequence(Qt::Key_F11)}))
+    , zoomIn_(MakeAction(
+          *this, QT_TR_NOOP("Zvětšit"),
+          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}))
+    , zoomOut_(MakeAction(*this, QT_TR_NOOP("Zmenšit"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}))
+    , actualSize_(
+          MakeAction(*this, QT_TR_NOOP("Původní velikost"), {QKeySequence(Qt::CTRL | Qt::Key_0)})) {
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     form_.setParent(this);

@@ -32,6 +32,5 @@ QString StatusText(const model::MotionTables& tab, int16_t sample, PlaybackSpeed
     return QCoreApplication::translate("StatusLine",
                                        "a_t = %1 m/s²    a_n = %2 m/s²    rho = %3 m    "
                                        "Přehrávání: %4")
-        .arg(value("a_t"), value("a_n"), value("rho"),
-             QString::fromUtf8(SpeedChoiceOf(speed).caption));
+        .arg(value("a_t"), value("a_n"), value("rho"), SpeedCaption(SpeedChoiceOf(speed)));
 }

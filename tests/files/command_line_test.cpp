@@ -382,4 +382,53 @@ TEST_F(CommandLine, FreeFormEquationsAndTheirSpanAreExported) {
     EXPECT_NEAR(lines[model::SampleCount].split(',')[0].toDouble(), 6.2832, 1e-5);
 }
 
+// ---- The language of the messages ----------------------------------------------------------
+
+// The usage and the error line follow the language the user reads messages in (LANGUAGE, or
+// the locale when it is not set), not the locale of numbers alone.
+struct MessageLanguageCase {
+    const char* name;
+    const char* localeName;
+    const char* language; // null: not set
+    const char* option;
+    QByteArray start; // of standard output for --help, of standard error otherwise
+};
+
+const MessageLanguageCase MessageLanguageCases[] = {
+    {"HelpInEnglish", "C.UTF-8", "en", "--help", "usage: pohybovnik"},
+    {"HelpInCzech", "C.UTF-8", "cs", "--help", "použití: pohybovnik"},
+    {"HelpInEnglishByLocale", "C.UTF-8", nullptr, "--help", "usage: pohybovnik"},
+    {"HelpInCzechByLocale", "cs_CZ.UTF-8", nullptr, "--help", "použití: pohybovnik"},
+    {"HelpInEnglishOverCzechNumbers", "cs_CZ.UTF-8", "en", "--help", "usage: pohybovnik"},
+    {"ErrorInEnglish", "C.UTF-8", "en", "--bogus", "pohybovnik: unknown option “--bogus”"},
+    {"ErrorInCzech", "C.UTF-8", "cs", "--bogus", "pohybovnik: neznámá volba „--bogus“"},
+};
+
+class MessageLanguage : public testing::TestWithParam<MessageLanguageCase> {};
+
+TEST_P(MessageLanguage, FollowsTheLanguageOfMessages) {
+    const MessageLanguageCase& c = GetParam();
+    const RunResult run =
+        RunProgram(Program, {QString::fromLatin1(c.option)}, QString::fromLatin1(c.localeName),
+                   [&c](QProcess& process) {
+                       QProcessEnvironment env = process.processEnvironment();
+                       env.remove(QStringLiteral("LANGUAGE"));
+                       if (c.language)
+                           env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+                       process.setProcessEnvironment(env);
+                   });
+    const bool help = QByteArray(c.option) == "--help";
+    if (help) {
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, QByteArray());
+    } else {
+        ExpectOneErrorLine(run);
+    }
+    const QByteArray& shown = help ? run.out : run.err;
+    EXPECT_TRUE(shown.startsWith(c.start)) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, MessageLanguage, testing::ValuesIn(MessageLanguageCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 } // namespace

@@ -29,22 +29,36 @@ namespace {
 
 using Fit = LoadedForm;
 
-// The captions' tests run in each language the window speaks.
-class CaptionFit : public LoadedForm, public testing::WithParamInterface<Language> {
+struct FitCase {
+    Language language;
+    double scale; // of the whole window, as zooming sets it
+};
+
+// The captions' tests run in each language the window speaks, at its defined size and zoomed.
+class CaptionFit : public LoadedForm, public testing::WithParamInterface<FitCase> {
 protected:
     void SetUp() override {
         LoadedForm::SetUp();
-        SwitchLanguage(GetParam());
+        SwitchLanguage(GetParam().language);
+        form.SetScale(GetParam().scale);
     }
-    void TearDown() override { SwitchLanguage(Language::Czech); }
+    void TearDown() override {
+        form.SetScale(1.0);
+        SwitchLanguage(Language::Czech);
+    }
 };
 
-std::string LanguageName(const testing::TestParamInfo<Language>& info) {
-    return info.param == Language::Czech ? "Czech" : "English";
+std::string CaseName(const testing::TestParamInfo<FitCase>& info) {
+    return std::string(info.param.language == Language::Czech ? "Czech" : "English") + "At" +
+           std::to_string(static_cast<int>(info.param.scale * 100));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, testing::Values(Language::Czech, Language::English),
-                         LanguageName);
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CaptionFit,
+    testing::Values(FitCase{Language::Czech, 1.0}, FitCase{Language::English, 1.0},
+                    FitCase{Language::Czech, 1.5}, FitCase{Language::English, 1.5},
+                    FitCase{Language::Czech, 2.0}, FitCase{Language::English, 2.0}),
+    CaseName);
 
 QRegularExpression Named(const char* prefix) {
     return QRegularExpression(QStringLiteral("^%1\\d+$").arg(QString::fromLatin1(prefix)));

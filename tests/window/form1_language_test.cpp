@@ -12,6 +12,7 @@
 #include "model/examples.h"
 #include "window/help.h"
 #include "window/language.h"
+#include "window/main_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -65,6 +68,7 @@ QMap<QString, QString> TextsOf(const QWidget& top) {
         if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             add("text", button->text());
         if (const auto* frame = qobject_cast<const QGroupBox*>(w)) add("text", frame->title());
+        if (const auto* menu = qobject_cast<const QMenu*>(w)) add("title", menu->title());
         if (const auto* browser = qobject_cast<const QTextBrowser*>(w))
             add("text", browser->toPlainText());
         if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
@@ -72,6 +76,20 @@ QMap<QString, QString> TextsOf(const QWidget& top) {
             for (int i = 0; i < combo->count(); ++i)
                 add(("item" + std::to_string(i)).c_str(), combo->itemText(i));
         }
+    }
+    return texts;
+}
+
+// The texts of the actions under top, by the action's place among them; the language menu's
+// "Čeština" names itself in its own language and is left out.
+QMap<QString, QString> ActionTextsOf(const QWidget& top) {
+    QMap<QString, QString> texts;
+    const QList<QAction*> actions = top.findChildren<QAction*>();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const QString key = QStringLiteral("action%1.").arg(i);
+        if (actions[i]->text() == QStringLiteral("Čeština")) continue;
+        texts.insert(key + QStringLiteral("text"), actions[i]->text());
+        texts.insert(key + QStringLiteral("tooltip"), actions[i]->toolTip());
     }
     return texts;
 }
@@ -190,6 +208,39 @@ TEST_F(Languages, ExampleNamesAndFileReasonsFollowTheLanguage) {
     SwitchLanguage(Language::Czech);
     EXPECT_EQ(Translated("Examples", model::Examples()[3].name), QStringLiteral("Šikmý vrh"));
     EXPECT_EQ(SystemErrorText(ENOENT), QStringLiteral("soubor neexistuje"));
+}
+
+// The main window's menus, their commands and its status line follow the language too, and
+// come back as they were.
+class WindowLanguages : public testing::Test {
+protected:
+    void TearDown() override { SwitchLanguage(Language::Czech); }
+
+    QMap<QString, QString> AllTexts() {
+        QMap<QString, QString> texts = TextsOf(window);
+        texts.insert(ActionTextsOf(window));
+        return texts;
+    }
+
+    MainWindow window;
+};
+
+TEST_F(WindowLanguages, EnglishLeavesNoCzechInTheMenusOrTheStatusLine) {
+    window.form().Load();
+    const QMap<QString, QString> czech = AllTexts();
+    ASSERT_FALSE(CzechAmong(czech).isEmpty());
+
+    SwitchLanguage(Language::English);
+    EXPECT_EQ(CzechAmong(AllTexts()), QStringList());
+    QStringList titles;
+    for (const QAction* menu : window.menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                   QStringLiteral("&View"), QStringLiteral("&Playback"),
+                                   QStringLiteral("E&xamples"), QStringLiteral("&Help")}));
+
+    SwitchLanguage(Language::Czech);
+    EXPECT_EQ(AllTexts(), czech);
 }
 
 struct LocaleCase {

@@ -133,7 +133,7 @@ const MenuCase MenuCases[] = {
       "Exportovat data (CSV)…\tCtrl+E", "Exportovat animaci…", "-", "Uložit obrázek…", "Uložit obrázek pohledu…",
       "Uložit obrázek okna…", "Kopírovat obrázek okna", "-", "Tisk…\tCtrl+P", "-",
       "Konec\tCtrl+Q"}},
-    {"Ú&pravy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z"}},
+    {"Ú&pravy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z", "-", "Vlastní rovnice…\tCtrl+Shift+E"}},
     {"&Zobrazení",
      {"Výchozí pohled\tCtrl+R", "-", "Celá obrazovka\tF11", "Zvětšit\tCtrl++",
       "Zmenšit\tCtrl+-", "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
