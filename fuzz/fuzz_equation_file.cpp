@@ -74,7 +74,7 @@ void CheckWriter(const std::uint8_t* data, std::size_t size) {
 
 // The writer's side for version 2: a span from the input's first eight bytes, any singles,
 // and the rest of the input as the expression of one coordinate. They come back bit for bit
-// when the expression parses and the span is valid, and are refused otherwise.
+// when the expression parses (or is empty) and the span is valid, and are refused otherwise.
 void CheckFreeFormWriter(const std::uint8_t* data, std::size_t size) {
     if (size < 9) return;
     model::Equations eq;
@@ -85,8 +85,9 @@ void CheckFreeFormWriter(const std::uint8_t* data, std::size_t size) {
     // Only text that survives the JSON string can come back; the writer takes UTF-8.
     const QString text = QString::fromStdString(eq.ExprText[j]);
     if (text.toStdString() != eq.ExprText[j]) return;
-    const bool valid = model::TimeSpanValid(eq) && !eq.ExprText[j].empty() &&
-                       model::Expression(eq.ExprText[j]).Valid();
+    // An empty text is no expression: that coordinate stays on its template.
+    const bool valid = model::TimeSpanValid(eq) &&
+                       (eq.ExprText[j].empty() || model::Expression(eq.ExprText[j]).Valid());
     const EquationFileResult r = ParseEquationFile(EquationFileBytes(eq), FileName());
     FUZZ_REQUIRE(r.equations.has_value() == valid);
     if (valid) FUZZ_REQUIRE(SameBits(eq, *r.equations));
