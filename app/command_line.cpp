@@ -70,6 +70,17 @@ constexpr int MaxSide = 8000;
 const QStringList VideoWhatNames = {QStringLiteral("view"), QStringLiteral("graphs"),
                                     QStringLiteral("window")};
 
+// "WxH" (or "W×H") with both sides from least to most pixels; empty otherwise.
+QSize SizeWithin(const QString& text, int least, int most) {
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,5})[x×X](\\d{1,5})$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch()) return {};
+    const int w = match.captured(1).toInt();
+    const int h = match.captured(2).toInt();
+    if (w < least || h < least || w > most || h > most) return {};
+    return {w, h};
+}
+
 // The video's own choices: its parts, sizes within what the encoders take, and a speed that
 // gives at least one frame a second up to a hundred times real time.
 CommandLine& ReadVideo(const QCommandLineParser& parser, const QCommandLineOption& video,
@@ -92,17 +103,14 @@ CommandLine& ReadVideo(const QCommandLineParser& parser, const QCommandLineOptio
         }
     }
     if (parser.isSet(size)) {
-        static const QRegularExpression shape(QStringLiteral("^(\\d{1,5})[x×X](\\d{1,5})$"));
-        const QRegularExpressionMatch match = shape.match(parser.value(size));
-        const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
-        const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
-        if (w < 16 || h < 16 || w > 8192 || h > 8192) {
+        const QSize wanted = SizeWithin(parser.value(size), 16, 8192);
+        if (wanted.isEmpty()) {
             line.error = QCoreApplication::translate(
                              "CommandLine", "--size je ŠÍŘKAxVÝŠKA v pixelech, 16 až 8192, ne „%1“")
                              .arg(parser.value(size));
             return line;
         }
-        line.size = QSize(w, h);
+        line.size = wanted;
     }
     if (parser.isSet(speed)) {
         bool ok = false;
@@ -293,16 +301,13 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
                              .arg(line.what));
     }
     if (parser.isSet(size)) {
-        static const QRegularExpression shape(QStringLiteral("^(\\d{1,5})[x×X](\\d{1,5})$"));
-        const QRegularExpressionMatch match = shape.match(parser.value(size));
-        const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
-        const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
-        if (w < 1 || h < 1 || w > MaxSide || h > MaxSide)
+        const QSize wanted = SizeWithin(parser.value(size), 1, MaxSide);
+        if (wanted.isEmpty())
             return wrong(
                 QCoreApplication::translate(
                     "CommandLine", "--size „%1“ není velikost ŠxV v pixelech od 1x1 do 8000x8000")
                     .arg(parser.value(size)));
-        line.size = QSize(w, h);
+        line.size = wanted;
     }
     if (parser.isSet(time)) {
         QString text = parser.value(time);
