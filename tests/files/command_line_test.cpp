@@ -337,15 +337,25 @@ TEST_F(CommandLine, AnUnreadableFileIsNamedInCzech) {
     WriteNative(secret, EquationFileBytes(DefaultEquations()));
     ASSERT_EQ(::chmod(secret.constData(), 0), 0);
     ASSERT_EQ(::chmod(Folder().constData(), 0755), 0);
-    // Permissions do not stop the root, so the program runs as nobody then.
+    // Permissions do not stop the root, so the program runs as nobody then, from a copy in
+    // the test's folder: the build folder may lie where nobody cannot reach it.
     const bool root = ::geteuid() == 0;
-    const RunResult run = Csv({Named("o.csv"), QFile::decodeName(secret)}, [root](QProcess& p) {
+    QString program = Program;
+    if (root) {
+        program = Named("pohybovnik");
+        ASSERT_TRUE(QFile::copy(Program, program));
+        ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+    }
+    const auto asNobody = [root](QProcess& p) {
         if (!root) return;
         p.setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(99);
         });
-    });
+    };
+    const RunResult run =
+        RunProgram(program, {QStringLiteral("--csv"), Named("o.csv"), QFile::decodeName(secret)},
+                   QStringLiteral("C.UTF-8"), asNobody, 60000);
     ExpectOneErrorLine(run);
     EXPECT_EQ(run.err, "pohybovnik: Soubor „tajné.pohyb“ nelze otevřít: přístup odepřen.\n");
 }
