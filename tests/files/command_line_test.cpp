@@ -36,14 +36,6 @@
 
 namespace {
 
-const QString Program = QStringLiteral(POHYBOVNIK_EXE);
-
-model::Equations DefaultEquations() {
-    model::Equations eq;
-    model::SetDefaultEquations(eq);
-    return eq;
-}
-
 // What --csv writes for these equations under the C.UTF-8 locale of the runs.
 QByteArray CsvOf(const model::Equations& eq) {
     const std::unique_ptr<model::MotionTables> tab = model::AllocateMotionTables();

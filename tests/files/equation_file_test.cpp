@@ -58,12 +58,6 @@ using model::Equations;
     return failure;
 }
 
-Equations DefaultEquations() {
-    Equations eq;
-    model::SetDefaultEquations(eq);
-    return eq;
-}
-
 // Values whose text form is easy to get wrong, spread over all three coordinates.
 Equations AwkwardEquations() {
     constexpr float Denormals[] = {std::numeric_limits<float>::denorm_min(), 5.877472e-39f,

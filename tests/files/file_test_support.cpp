@@ -134,3 +134,9 @@ QStringList SvgTexts(const QByteArray& svg) {
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return texts;
 }
+
+model::Equations DefaultEquations() {
+    model::Equations eq;
+    model::SetDefaultEquations(eq);
+    return eq;
+}

@@ -13,10 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include "model/equations.h"
+
 #include <atomic>
 #include <functional>
 #include <sys/resource.h>
 #include <thread>
+
+#ifdef POHYBOVNIK_EXE
+// The program as the build placed it; only the command-line tests are told where.
+inline const QString Program = QStringLiteral(POHYBOVNIK_EXE);
+#endif
+
+// The equations the program starts with.
+model::Equations DefaultEquations();
 
 struct RunResult {
     int exitCode = -1;

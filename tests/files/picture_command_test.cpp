@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString Program = QStringLiteral(POHYBOVNIK_EXE);
-
 class PictureCommand : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }

@@ -25,11 +25,7 @@ using model::Example;
 using model::MotionTables;
 using model::SampleMax;
 
-std::unique_ptr<MotionTables> Computed(const Equations& eq) {
-    auto tab = model::AllocateMotionTables();
-    model::ComputeMotion(eq, *tab);
-    return tab;
-}
+using cells::Computed;
 
 const Example* Named(std::string_view name) {
     for (const Example& example : model::Examples())
@@ -136,7 +132,7 @@ TEST(ExamplesTest, EveryTrajectoryLiesInTheStartUpView) {
 struct Vec {
     double x, y, z;
 };
-Vec Column(const model::VectorTab& tab, int i) {
+Vec VecAt(const model::VectorTab& tab, int i) {
     return {tab[0][i], tab[1][i], tab[2][i]};
 }
 double Dot(const Vec& a, const Vec& b) {
@@ -152,9 +148,9 @@ public:
         : tab_(tab) {}
     const MotionTables& tab() const { return tab_; }
     double t(int i) const { return tab_.TimeTab[i]; }
-    Vec r(int i) const { return Column(tab_.PosTab, i); }
-    Vec v(int i) const { return Column(tab_.VelTab, i); }
-    Vec a(int i) const { return Column(tab_.AccTab, i); }
+    Vec r(int i) const { return VecAt(tab_.PosTab, i); }
+    Vec v(int i) const { return VecAt(tab_.VelTab, i); }
+    Vec a(int i) const { return VecAt(tab_.AccTab, i); }
 
     // got(i) lies within tol of want(i) at samples first..last; names the first miss only.
     template <typename Got, typename Want>
@@ -324,7 +320,7 @@ void UniformCircle(const Samples& s) {
     s.Near(
         "speed", [&](int i) { return s.tab().SpeedTab[i]; }, [](int) { return 2.0; }, 1e-5);
     s.Near(
-        "tangential acceleration", [&](int i) { return Norm(Column(s.tab().AccTanTab, i)); },
+        "tangential acceleration", [&](int i) { return Norm(VecAt(s.tab().AccTanTab, i)); },
         [](int) { return 0.0; }, 1e-3);
     s.Near(
         "centripetal acceleration v^2 / r", [&](int i) { return s.tab().AccMagTab[i]; },

@@ -37,7 +37,7 @@ std::string Cat(std::initializer_list<std::string> parts) {
     return out;
 }
 
-bool SameBits(double a, double b) {
+bool SameDoubleBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
@@ -172,7 +172,7 @@ TEST_P(ReadsAs, TheFullyWrittenForm) {
     ASSERT_EQ(a.Nodes().size(), b.Nodes().size());
     for (std::size_t k = 0; k < a.Nodes().size(); ++k) {
         EXPECT_EQ(a.Nodes()[k].op, b.Nodes()[k].op) << k;
-        EXPECT_TRUE(SameBits(a.Nodes()[k].value, b.Nodes()[k].value)) << k;
+        EXPECT_TRUE(SameDoubleBits(a.Nodes()[k].value, b.Nodes()[k].value)) << k;
     }
 }
 
@@ -243,7 +243,7 @@ TEST(Numbers, AreRoundedToSingleLikeTypedCoefficients) {
     for (const auto& n : numbers) {
         Expression e(n.text);
         ASSERT_TRUE(e.Valid()) << n.text << ": " << e.Error().message;
-        EXPECT_TRUE(SameBits(e.Evaluate(0.0)->value, n.value)) << n.text;
+        EXPECT_TRUE(SameDoubleBits(e.Evaluate(0.0)->value, n.value)) << n.text;
     }
 }
 
@@ -329,11 +329,11 @@ TEST(EvaluateMany, GivesEachTimeWhatItGivesAlone) {
                     << times[k];
                 continue;
             }
-            ASSERT_TRUE(SameBits(many[k].value, one->value)) << times[k];
-            ASSERT_TRUE(SameBits(many[k].d1, one->d1)) << times[k];
-            ASSERT_TRUE(SameBits(many[k].d2, one->d2)) << times[k];
-            ASSERT_TRUE(SameBits(slopes[k].value, one->value)) << times[k];
-            ASSERT_TRUE(SameBits(slopes[k].d1, one->d1)) << times[k];
+            ASSERT_TRUE(SameDoubleBits(many[k].value, one->value)) << times[k];
+            ASSERT_TRUE(SameDoubleBits(many[k].d1, one->d1)) << times[k];
+            ASSERT_TRUE(SameDoubleBits(many[k].d2, one->d2)) << times[k];
+            ASSERT_TRUE(SameDoubleBits(slopes[k].value, one->value)) << times[k];
+            ASSERT_TRUE(SameDoubleBits(slopes[k].d1, one->d1)) << times[k];
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "model/quantities.h"
 
 #include "equation_cases.h"
+#include "table_cells.h"
 
 #include "model/motion.h"
 
@@ -79,11 +80,7 @@ testing::AssertionResult Same(float got, float want) {
     return testing::AssertionFailure() << got << " instead of " << want;
 }
 
-std::unique_ptr<MotionTables> Computed(const model::Equations& eq) {
-    std::unique_ptr<MotionTables> tab = model::AllocateMotionTables();
-    model::ComputeMotion(eq, *tab);
-    return tab;
-}
+using cells::Computed;
 
 // The helix, curved everywhere; every factor on, so that no value repeats another; and a
 // braking straight line, which has no curvature and a tangential acceleration against its

@@ -12,6 +12,7 @@
 #include "view/recording_surface.h"
 #include "view/scene.h"
 #include "view/view_state.h"
+#include "view_test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,11 @@
 
 namespace {
 
-constexpr int16_t Off = model::FlagOff;
-constexpr int16_t On = model::FlagOn;
 using view::PenDashed;
 using view::PenSolid;
 using view::Primitive;
 using view::ViewPoint;
 
-constexpr float PictureWidth = 4395.0f;
-constexpr float PictureHeight = 7635.0f;
 constexpr float TipRadius = 0.4f;
 
 struct Vec3 {
@@ -721,17 +718,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DecompositionCase{"WithoutGuides", true, true, true, false, true, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
-struct CircleCase {
+struct RadiusCase {
     const char* name;
     float radius;
     bool drawn;
 };
 
-void PrintTo(const CircleCase& c, std::ostream* out) {
+void PrintTo(const RadiusCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class OsculatingCircle : public SceneTest, public testing::WithParamInterface<CircleCase> {};
+class OsculatingCircle : public SceneTest, public testing::WithParamInterface<RadiusCase> {};
 
 TEST_P(OsculatingCircle, OnlyForARadiusStrictlyBetweenZeroAndTenThousand) {
     SetSampleByHand();
@@ -753,10 +750,10 @@ TEST_P(OsculatingCircle, OnlyForARadiusStrictlyBetweenZeroAndTenThousand) {
 
 INSTANTIATE_TEST_SUITE_P(
     View, OsculatingCircle,
-    testing::Values(CircleCase{"NoCurvature", -1.0f, false}, CircleCase{"AtRest", 0.0f, false},
-                    CircleCase{"Tiny", 1e-6f, true}, CircleCase{"Ordinary", 2.5f, true},
-                    CircleCase{"JustBelowTheBound", 9999.9f, true},
-                    CircleCase{"AtTheBound", 10000.0f, false}, CircleCase{"Huge", 1e30f, false}),
+    testing::Values(RadiusCase{"NoCurvature", -1.0f, false}, RadiusCase{"AtRest", 0.0f, false},
+                    RadiusCase{"Tiny", 1e-6f, true}, RadiusCase{"Ordinary", 2.5f, true},
+                    RadiusCase{"JustBelowTheBound", 9999.9f, true},
+                    RadiusCase{"AtTheBound", 10000.0f, false}, RadiusCase{"Huge", 1e30f, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SceneTest, CircleFlagOffDrawsNoCircle) {
@@ -1006,8 +1003,8 @@ TEST_P(NoNonFiniteCoordinate, EvenAtTheEdgesOfTheSingleRange) {
     }
 }
 
-constexpr float Inf = std::numeric_limits<float>::infinity();
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float FloatInf = std::numeric_limits<float>::infinity();
+constexpr float FloatNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     View, NoNonFiniteCoordinate,
@@ -1018,7 +1015,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      ExtremeView{"PlaneXY", 0, 0, 3e38f, 0, 0}),
                      testing::Values(ExtremeTable{"Computed", 0.0f}, ExtremeTable{"Huge", 3e38f},
                                      ExtremeTable{"Largest", std::numeric_limits<float>::max()},
-                                     ExtremeTable{"Infinite", Inf}, ExtremeTable{"NaN", NaN})),
+                                     ExtremeTable{"Infinite", FloatInf}, ExtremeTable{"NaN", FloatNaN})),
     [](const auto& test) {
         return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
     });

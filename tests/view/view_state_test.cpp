@@ -7,6 +7,7 @@
 #include "model/flag.h"
 #include "view/recording_surface.h"
 #include "view/view_state.h"
+#include "view_test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,8 @@
 
 namespace {
 
-constexpr int16_t Off = model::FlagOff;
-constexpr int16_t On = model::FlagOn;
 using view::ViewPoint;
 
-constexpr float PictureWidth = 4395.0f;
-constexpr float PictureHeight = 7635.0f;
 
 class ViewStateTest : public testing::Test {
 protected:

@@ -80,7 +80,6 @@ struct Asked {
     QString name;
 };
 
-const Seen IdleAtEnd{Stop, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
 // What "Přepočítej" leaves, also when it ends a run.
 const Seen Recomputed{Continue, 0, 0, 0, QStringLiteral("0.00")};
 
@@ -432,11 +431,6 @@ public:
 
 // ---- Shortcuts ------------------------------------------------------------------------------
 
-struct FocusPlace {
-    const char* name;
-    const char* control;
-};
-
 struct Shortcut {
     const char* name;
     Qt::Key key;
@@ -446,15 +440,11 @@ struct Shortcut {
     const char* fileName;
 };
 
-void PrintTo(const FocusPlace& p, std::ostream* out) {
-    *out << p.name;
-}
-
 void PrintTo(const Shortcut& s, std::ostream* out) {
     *out << s.name;
 }
 
-const FocusPlace FocusPlaces[] = {
+const FocusPlace ShortcutPlaces[] = {
     {"InTheView", "Picture1"},
     {"InACheckBox", "Check4"},
     {"InACoefficientBox", "Text9"},
@@ -498,7 +488,7 @@ TEST_P(ShortcutFrom, AnyControlAsksOrShowsHelp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, ShortcutFrom,
-                         testing::Combine(testing::ValuesIn(FocusPlaces),
+                         testing::Combine(testing::ValuesIn(ShortcutPlaces),
                                           testing::ValuesIn(Shortcuts)),
                          [](const auto& test) {
                              return std::string(std::get<0>(test.param).name) + '_' +

@@ -67,17 +67,6 @@ QString TimeText(int k) {
     return QStringLiteral("%1.%2").arg(k / 20).arg(k % 20 * 5, 2, 10, QLatin1Char('0'));
 }
 
-// Two decimals, the exact binary value rounded half away from zero, no minus on a zero.
-QString Fixed2(float value) {
-    const QString exact = QString::asprintf("%.60f", std::fabs(static_cast<double>(value)));
-    const qsizetype dot = exact.indexOf(QLatin1Char('.'));
-    long long hundredths = (exact.left(dot) + exact.mid(dot + 1, 2)).toLongLong();
-    if (exact[dot + 3] >= QLatin1Char('5')) ++hundredths;
-    const QString text = QString::asprintf("%lld.%02lld", hundredths / 100, hundredths % 100);
-    return value < 0 && hundredths != 0 ? QLatin1Char('-') + text : text;
-}
-
-const Seen IdleAtEnd{Stop, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
 const Seen PausedAtEnd{Continue, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
 
 class Playing : public LoadedForm {
@@ -580,20 +569,20 @@ const RecomputeCase RecomputeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Form1, RecomputingFrom, ::testing::ValuesIn(RecomputeCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-struct CursorMove {
+struct ScrollBarClick {
     const char* name;
     QStyle::SubControl part;
     int to; // from sample 100
 };
 
-void PrintTo(const CursorMove& m, std::ostream* out) {
+void PrintTo(const ScrollBarClick& m, std::ostream* out) {
     *out << m.name;
 }
 
-class MovingTheCursor : public Playing, public ::testing::WithParamInterface<CursorMove> {};
+class MovingTheCursor : public Playing, public ::testing::WithParamInterface<ScrollBarClick> {};
 
 TEST_P(MovingTheCursor, DuringARunPlaybackGoesOnFromTheChosenSample) {
-    const CursorMove& m = GetParam();
+    const ScrollBarClick& m = GetParam();
     AtStep(101, [this, &m] { ClickScroll(m.part); });
     Click("Command1");
 
@@ -605,7 +594,7 @@ TEST_P(MovingTheCursor, DuringARunPlaybackGoesOnFromTheChosenSample) {
 }
 
 TEST_P(MovingTheCursor, WhilePausedContinueGoesOnFromTheChosenSample) {
-    const CursorMove& m = GetParam();
+    const ScrollBarClick& m = GetParam();
     AtStep(101, [this] { Click("Command2"); });
     Click("Command1");
     ASSERT_EQ(bar->value(), 100);
@@ -621,7 +610,7 @@ TEST_P(MovingTheCursor, WhilePausedContinueGoesOnFromTheChosenSample) {
     EXPECT_EQ(State(), PausedAtEnd);
 }
 
-const CursorMove CursorMoves[] = {
+const ScrollBarClick CursorMoves[] = {
     {"ArrowBack", QStyle::SC_ScrollBarSubLine, 99},
     {"ArrowOn", QStyle::SC_ScrollBarAddLine, 101},
     {"TrackOn", QStyle::SC_ScrollBarAddPage, 110},
@@ -687,16 +676,6 @@ INSTANTIATE_TEST_SUITE_P(Form1, TimeCursorInput, ::testing::ValuesIn(CursorInput
 
 // ---- Keys outside the text boxes ----------------------------------------------------------
 
-// Where the focus is when the user reaches for a key: anywhere but in a text box.
-struct FocusPlace {
-    const char* name;
-    const char* control; // given the focus as a click or the Tab key would
-};
-
-void PrintTo(const FocusPlace& f, std::ostream* out) {
-    *out << f.name;
-}
-
 class SpaceKey : public Playing, public ::testing::WithParamInterface<FocusPlace> {
 public:
     void PressSpace() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
@@ -725,13 +704,13 @@ TEST_P(SpaceKey, PlaysStopsAndContinuesAsTheButtonsWould) {
               before);
 }
 
-const FocusPlace FocusPlaces[] = {
+const FocusPlace SpacePlaces[] = {
     {"View", "Picture1"},
     {"Graph", "Picture3"},
     {"ScrollBar", "HScroll1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Form1, SpaceKey, ::testing::ValuesIn(FocusPlaces),
+INSTANTIATE_TEST_SUITE_P(Form1, SpaceKey, ::testing::ValuesIn(SpacePlaces),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A focused button, check box or option button keeps Space for itself: the keyboard's way

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -117,4 +118,24 @@ int PixelsApart(const QImage& a, const QImage& b) {
         }
     }
     return apart;
+}
+
+QString Fixed2(float value, QChar separator) {
+    const QString exact = QString::asprintf("%.60f", std::fabs(static_cast<double>(value)));
+    const qsizetype dot = exact.indexOf(QLatin1Char('.'));
+    QString digits = exact.left(dot) + exact.mid(dot + 1, 2);
+    // Add one in the last place by hand: the integer part may have 39 digits.
+    if (exact[dot + 3] >= QLatin1Char('5')) {
+        qsizetype i = digits.size() - 1;
+        while (i >= 0 && digits[i] == QLatin1Char('9'))
+            digits[i--] = QLatin1Char('0');
+        if (i < 0)
+            digits.prepend(QLatin1Char('1'));
+        else
+            digits[i] = QChar(digits[i].unicode() + 1);
+    }
+    if (digits.size() < 3) digits = QString(3 - digits.size(), QLatin1Char('0')) + digits;
+    const QString text = digits.left(digits.size() - 2) + separator + digits.right(2);
+    const bool zero = digits.count(QLatin1Char('0')) == digits.size();
+    return value < 0 && !zero ? QLatin1Char('-') + text : text;
 }

@@ -116,5 +116,19 @@ Seen SeenOn(const Form1& form);
 // kept layer laid over the rest may differ by one); more than all when the sizes differ.
 int PixelsApart(const QImage& a, const QImage& b);
 
+// Two decimals, the exact binary value rounded half away from zero, no minus on a zero.
+QString Fixed2(float value, QChar separator = QLatin1Char('.'));
+
 inline const QString Stop = QStringLiteral("Stop");
 inline const QString Continue = QStringLiteral("Pokračuj");
+// Where a run from the start leaves the window.
+inline const Seen IdleAtEnd{Stop, 0, model::SampleMax, model::SampleMax, QStringLiteral("20.00")};
+
+// Where the focus is when the user reaches for a key: anywhere but in a text box.
+struct FocusPlace {
+    const char* name;
+    const char* control; // given the focus as a click or the Tab key would
+};
+inline void PrintTo(const FocusPlace& f, std::ostream* out) {
+    *out << f.name;
+}

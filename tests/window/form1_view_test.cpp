@@ -305,9 +305,9 @@ const DisplayBox DisplayBoxes[] = {
     {"Check17", &view::DisplayFlags::bShowCircle, false},
 };
 
-class DisplayOptions : public ViewWiring, public testing::WithParamInterface<DisplayBox> {};
+class DisplayOptionBox : public ViewWiring, public testing::WithParamInterface<DisplayBox> {};
 
-TEST_P(DisplayOptions, BoxStartsAsItsFlagAndTogglesIt) {
+TEST_P(DisplayOptionBox, BoxStartsAsItsFlagAndTogglesIt) {
     const DisplayBox& box = GetParam();
     auto* check = Get<QCheckBox>(QString::fromLatin1(box.name));
     const view::DisplayFlags start = form.displayFlags();
@@ -328,7 +328,7 @@ TEST_P(DisplayOptions, BoxStartsAsItsFlagAndTogglesIt) {
 
 // A mark left on the view is gone after a toggle, whatever the box shows; toggled back,
 // the view is as it was, pixel for pixel. The graphs are not touched.
-TEST_P(DisplayOptions, ToggleRedrawsTheViewFromScratch) {
+TEST_P(DisplayOptionBox, ToggleRedrawsTheViewFromScratch) {
     const QString name = QString::fromLatin1(GetParam().name);
     PictureBox* picture = Picture();
     const QImage start = ViewImage();
@@ -350,7 +350,7 @@ TEST_P(DisplayOptions, ToggleRedrawsTheViewFromScratch) {
     EXPECT_TRUE(Get<PictureBox>("Picture3")->BackingImage() == graph2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, DisplayOptions, testing::ValuesIn(DisplayBoxes),
+INSTANTIATE_TEST_SUITE_P(Form1, DisplayOptionBox, testing::ValuesIn(DisplayBoxes),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ViewWiring, VisibleBoxesChangeTheView) {

@@ -66,7 +66,7 @@ bool MessageShown(const FreeFormDialog& dialog, const QString& message) {
 }
 
 // Every table to the bit, arcs kept from earlier runs included.
-bool SameTables(const model::MotionTables& a, const model::MotionTables& b) {
+bool IdenticalTables(const model::MotionTables& a, const model::MotionTables& b) {
     constexpr std::size_t used =
         offsetof(model::MotionTables, bOutOfRangeTab) + sizeof(model::FlagTab);
     return std::memcmp(&a, &b, used) == 0;
@@ -301,7 +301,7 @@ TEST_F(FreeFormInWindow, TheWindowFollowsTheTypingAndCancelPutsEverythingBack) {
         dialog.reject();
     });
     EXPECT_TRUE(SameEquations(form.equations(), before));
-    EXPECT_TRUE(SameTables(*form.tables(), *tables));
+    EXPECT_TRUE(IdenticalTables(*form.tables(), *tables));
     EXPECT_EQ(SeenOn(form), seen);
     EXPECT_EQ(Texts(), panel);
     EXPECT_FALSE(ExpressionLabel().isVisible());

@@ -36,7 +36,7 @@ struct Defined {
 };
 
 // Every named control of the form as it stands.
-std::map<QString, Defined> Controls(const QWidget& form) {
+std::map<QString, Defined> DefinedControls(const QWidget& form) {
     std::map<QString, Defined> controls;
     for (const QWidget* w : form.findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) ||
@@ -53,12 +53,12 @@ class ZoomedLayout : public LoadedForm, public testing::WithParamInterface<doubl
 
 TEST_P(ZoomedLayout, EveryControlKeepsItsProportionsAndComesBackExactly) {
     const double zoom = GetParam();
-    const std::map<QString, Defined> defined = Controls(form);
+    const std::map<QString, Defined> defined = DefinedControls(form);
     ASSERT_GT(defined.size(), 100u);
 
     form.SetScale(zoom);
     EXPECT_EQ(form.size(), QSize(qRound(813 * zoom), qRound(546 * zoom)));
-    const std::map<QString, Defined> zoomed = Controls(form);
+    const std::map<QString, Defined> zoomed = DefinedControls(form);
     for (const auto& [name, d] : defined) {
         SCOPED_TRACE(name.toStdString());
         const Defined& z = zoomed.at(name);
@@ -78,7 +78,7 @@ TEST_P(ZoomedLayout, EveryControlKeepsItsProportionsAndComesBackExactly) {
 
     form.SetScale(1.0);
     EXPECT_EQ(form.size(), QSize(813, 546));
-    const std::map<QString, Defined> back = Controls(form);
+    const std::map<QString, Defined> back = DefinedControls(form);
     for (const auto& [name, d] : defined) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(back.at(name).geometry, d.geometry);
