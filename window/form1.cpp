@@ -3,6 +3,7 @@
 
 #include "window/form1.h"
 
+#include "files/settings_file.h"
 #include "numbers/number_text.h"
 #include "view/scene.h"
 #include "window/accessibility.h"
@@ -125,10 +126,6 @@ public:
 private:
     QElapsedTimer timer_;
 };
-
-QSettings Settings() {
-    return QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
-}
 
 const QString SpeedKey = QStringLiteral("playback/speed");
 
@@ -408,7 +405,8 @@ void Form1::Initialise() {
     tables_ = model::AllocateMotionTables();
     view::SetStartFlags(flags_);
     playback_ = Playback{0, model::FlagOff};
-    playback_.Speed = SpeedFromSetting(Settings().value(SpeedKey).toString());
+    const std::unique_ptr<QSettings> settings = OpenProgramSettings();
+    playback_.Speed = SpeedFromSetting(settings ? settings->value(SpeedKey).toString() : QString());
     graphs::SetStartChoices(graphs_);
     model::SetDefaultEquations(equations_);
     view::SetStartView(view_);
@@ -541,7 +539,8 @@ void Form1::ShowStep() {
 
 void Form1::SetPlaybackSpeed(PlaybackSpeed speed) {
     playback_.Speed = speed;
-    Settings().setValue(SpeedKey, QString::fromLatin1(SpeedChoiceOf(speed).setting));
+    if (const std::unique_ptr<QSettings> settings = OpenProgramSettings())
+        settings->setValue(SpeedKey, QString::fromLatin1(SpeedChoiceOf(speed).setting));
     emit statusChanged();
 }
 

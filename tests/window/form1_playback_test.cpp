@@ -8,12 +8,16 @@
 
 #include "form1_test_support.h"
 
+#include "files/settings_file.h"
 #include "window/picture_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +251,34 @@ const Remembered RememberedSpeeds[] = {
 
 INSTANTIATE_TEST_SUITE_P(Form1, StartingSpeed, ::testing::ValuesIn(RememberedSpeeds),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The speed is kept in the program's own settings: a file in their place that is not the
+// program's is set aside, not read and then written over.
+TEST(KeptSpeed, LeavesAForeignSettingsFileAsItWas) {
+    OwnSettings settings;
+    const QString file = SettingsFilePath(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray foreign = "Nákupní seznam\nplayback/speed=0.5\n";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(foreign), foreign.size());
+    }
+
+    testing::internal::CaptureStderr();
+    Form1 form;
+    form.Load();
+    form.SetPlaybackSpeed(PlaybackSpeed::Screen);
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(form.playback().Speed, PlaybackSpeed::Screen);
+    QFile aside(file + QStringLiteral(".bad"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << "not set aside";
+    EXPECT_EQ(aside.readAll(), foreign);
+    EXPECT_EQ(QSettings(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"))
+                  .value(QStringLiteral("playback/speed")),
+              QStringLiteral("screen"));
+}
 
 // A speed picked by its key during a run holds from the step after the one on screen.
 TEST_F(Playing, SpeedPickedDuringARunHoldsFromTheNextStep) {

@@ -37,6 +37,7 @@ public:
 OwnSettings::OwnSettings() {
     EXPECT_TRUE(dir_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
 }
 
 void LoadedForm::SetUp() {
