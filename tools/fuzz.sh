@@ -29,8 +29,13 @@ if ! command -v clang++-14 >/dev/null; then
     exit 1
 fi
 
-CC=clang-14 CXX=clang++-14 configure "$FUZZ_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPOHYBOVNIK_FUZZ=ON -DPOHYBOVNIK_TESTS=OFF -DPOHYBOVNIK_BENCH=OFF
+# A folder that has the targets already (./test's sanitizer build) is built as it is.
+if grep -qsx 'POHYBOVNIK_FUZZ:BOOL=ON' "$FUZZ_BUILD_DIR/CMakeCache.txt"; then
+    configure "$FUZZ_BUILD_DIR"
+else
+    CC=clang-14 CXX=clang++-14 configure "$FUZZ_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DPOHYBOVNIK_FUZZ=ON -DPOHYBOVNIK_TESTS=OFF -DPOHYBOVNIK_BENCH=OFF
+fi
 cmake --build "$FUZZ_BUILD_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}" -- --quiet
 
 WORK=$(mktemp -d)
