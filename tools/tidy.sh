@@ -40,13 +40,16 @@ for arg in "$@"; do
 done
 [ ${#scope[@]} -gt 0 ] || scope=(model view graphs numbers files painter media window app)
 
+# Each source compiled on its own, not eight to a unit, so that each has its own command.
 if [ ! -f "$TIDY_DIR/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$TIDY_DIR" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
-        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON >/dev/null
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON \
+        -DCMAKE_UNITY_BUILD=OFF >/dev/null
 elif [ ! -f "$TIDY_DIR/compile_commands.json" ] ||
-    ! grep -q '^CMAKE_GLOBAL_AUTOGEN_TARGET:BOOL=ON' "$TIDY_DIR/CMakeCache.txt"; then
+    ! grep -q '^CMAKE_GLOBAL_AUTOGEN_TARGET:BOOL=ON' "$TIDY_DIR/CMakeCache.txt" ||
+    ! grep -q '^CMAKE_UNITY_BUILD:BOOL=OFF' "$TIDY_DIR/CMakeCache.txt"; then
     cmake -S "$ROOT" -B "$TIDY_DIR" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-        -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON >/dev/null
+        -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON -DCMAKE_UNITY_BUILD=OFF >/dev/null
 fi
 # The window's sources include the headers uic makes from form1.ui.
 cmake --build "$TIDY_DIR" --target autogen --parallel "$JOBS" -- --no-print-directory >/dev/null
