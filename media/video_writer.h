@@ -22,6 +22,9 @@
 // number of threads from the processors the program may use. The index comes at the end of
 // the file, as the file is written once, front to back, and then patched.
 //
+// FFmpeg and the many libraries it brings are in a module of their own, opened when the
+// first writer is made: a program that writes no video does not map them at start.
+//
 // GIF: every frame in the fixed table of DrawingPalette, which suits line drawings on white.
 // A GIF's frame delays are whole hundredths of a second; each frame is shown until the
 // nearest hundredth to its ideal end, so a rate that does not divide 100 alternates delays
@@ -45,10 +48,19 @@ struct VideoSettings {
 };
 
 // The picture size stored in the file: the frame size, for MP4 with odd sides made even.
-QSize EncodedSize(const VideoSettings& settings);
+inline QSize EncodedSize(const VideoSettings& settings) {
+    const QSize size = settings.frameSize;
+    if (settings.format != VideoFormat::Mp4) return size;
+    return {size.width() + size.width() % 2, size.height() + size.height() % 2};
+}
 
-// The highest rate a video of that format is written at.
-int MaxFramesPerSecond(VideoFormat format);
+// The highest rate a video of that format is written at. Viewers show a GIF frame of one
+// hundredth of a second for a tenth.
+inline int MaxFramesPerSecond(VideoFormat format) {
+    return format == VideoFormat::Gif ? 50 : 60;
+}
+
+class VideoWriterBackend;
 
 class VideoWriter {
 public:
@@ -70,22 +82,16 @@ public:
     void Discard();
 
     // Frames accepted so far.
-    int FramesDone() const { return framesDone_.load(std::memory_order_relaxed); }
+    int FramesDone() const;
     // Whether the last false return came from the cancel flag.
     bool Cancelled() const;
     // After a false return: a Czech sentence naming the file and the reason.
     QString ErrorMessage() const;
 
 private:
-    struct Encoder;
-    // Always false; keeps the message and drops the video.
-    bool Fail(const QString& reason);
-
-    std::unique_ptr<Encoder> encoder_;
-    std::atomic<int> framesDone_{0};
-    QString path_;
+    std::unique_ptr<VideoWriterBackend> backend_; // none where the module cannot be opened
+    QString moduleFailure_;
     QString error_;
-    bool cancelled_ = false;
 };
 
 } // namespace media

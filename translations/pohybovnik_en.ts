@@ -2586,6 +2586,10 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <source>Ukládá se video: snímek %1 z %2</source>
         <translation>Saving the video: frame %1 of %2</translation>
     </message>
+    <message>
+        <source>knihovnu pro video nelze načíst (%1)</source>
+        <translation>the video library cannot be loaded (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportDialog</name>

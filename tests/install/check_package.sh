@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks the Debian package as a school computer would meet it: apt must be able to install
-# it with its dependencies, every library the program links must come from a package it
+# it with its dependencies, every library the program and its video module link must come from a package it
 # depends on, its manual pages must name every option --help shows, and the program unpacked
 # from it into a scratch root must write the CSV table without a display.
 # Usage: check_package.sh PACKAGE.deb VERSION SCRATCH_FOLDER
@@ -58,21 +58,30 @@ owner_of() {
         head -n 1 | cut -d: -f1
 }
 depends=" $(dpkg-deb -f "$deb" Depends | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
-libraries=$(ldd "$program")
-while read -r soname; do
-    # ldd names the dynamic loader by its path alone, without "=>" (thread-local storage, as
-    # std::call_once uses, makes the program ask for it by name).
-    path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3 }
-        $2 != "=>" && substr($1, length($1) - length(lib)) == "/" lib { print $1 }' <<<"$libraries")
-    if [ -z "$path" ] || [ "$path" = "not" ]; then
-        fail "$soname, which the program needs, is not on this system"
-        continue
-    fi
-    owner=$(owner_of "$path")
-    if [ -z "$owner" ] || [[ $depends != *" $owner "* ]]; then
-        fail "$soname comes from '${owner:-no package}', which Depends does not name:$depends"
-    fi
-done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+# The video writer's module, with FFmpeg, is opened from beside the program at its first
+# video; the program itself must not ask for FFmpeg.
+module=$(find "$root/usr/lib" -name pohybovnik-video.so -print -quit)
+[ -n "$module" ] || fail "no video module pohybovnik-video.so under usr/lib"
+if readelf -d "$program" | grep -q 'NEEDED.*\[libav'; then
+    fail "the program links FFmpeg, which it should open only with the video module"
+fi
+for binary in "$program" $module; do
+    libraries=$(ldd "$binary")
+    while read -r soname; do
+        # ldd names the dynamic loader by its path alone, without "=>" (thread-local storage, as
+        # std::call_once uses, makes the program ask for it by name).
+        path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3 }
+            $2 != "=>" && substr($1, length($1) - length(lib)) == "/" lib { print $1 }' <<<"$libraries")
+        if [ -z "$path" ] || [ "$path" = "not" ]; then
+            fail "$soname, which ${binary#"$root"} needs, is not on this system"
+            continue
+        fi
+        owner=$(owner_of "$path")
+        if [ -z "$owner" ] || [[ $depends != *" $owner "* ]]; then
+            fail "$soname comes from '${owner:-no package}', which Depends does not name:$depends"
+        fi
+    done < <(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done
 
 # Without a display, as on a server or in a terminal over ssh.
 run() {
@@ -87,6 +96,13 @@ else
         fail "the CSV table starts '$header'"
     rows=$(wc -l <"$work/motion.csv")
     [ "$rows" -eq 402 ] || fail "the CSV table has $rows lines, not a header and 401 samples"
+fi
+
+# A short GIF through the installed module.
+if ! run --video "$work/motion.gif" --what graphs --size 64x48 >"$work/video.out" 2>&1; then
+    fail "pohybovnik --video failed: $(cat "$work/video.out")"
+elif [ "$(head -c 6 "$work/motion.gif")" != GIF89a ]; then
+    fail "pohybovnik --video wrote no GIF"
 fi
 
 run --version >"$work/version.out" 2>&1 ||

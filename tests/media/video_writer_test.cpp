@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "media/video_writer.h"
+#include "media/video_writer_backend.h"
 
 #include "video_probe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,6 +24,7 @@
 #include <csignal>
 #include <map>
 #include <ostream>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -474,6 +477,65 @@ TEST_P(VideoSafety, AVideoWithoutFramesIsNotSaved) {
 INSTANTIATE_TEST_SUITE_P(Formats, VideoSafety, testing::Values(VideoFormat::Mp4, VideoFormat::Gif),
                          [](const testing::TestParamInfo<VideoFormat>& tested) {
                              return tested.param == VideoFormat::Gif ? "Gif" : "Mp4";
+                         });
+
+// FFmpeg comes with a hundred libraries of its own: the program maps none of them at start,
+// only the module its first video opens.
+TEST(VideoModule, TheProgramStartsWithoutFfmpeg) {
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(POHYBOVNIK_EXE)});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    const QString linked = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    ASSERT_TRUE(linked.contains(QStringLiteral("libQt6Core"))) << linked.toStdString();
+    EXPECT_FALSE(linked.contains(QStringLiteral("libav"))) << linked.toStdString();
+    EXPECT_FALSE(linked.contains(QStringLiteral("libsw"))) << linked.toStdString();
+
+    const media::VideoModule module = media::OpenVideoModule(media::VideoModulePath());
+    EXPECT_NE(module.make, nullptr) << module.failure.toStdString();
+}
+
+struct BadModule {
+    const char* name;
+    QString (*path)(const QDir& scratch);
+};
+
+void PrintTo(const BadModule& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class MissingVideoModule : public testing::TestWithParam<BadModule> {};
+
+// A module that cannot be opened, or is not the program's, is refused with the reason.
+TEST_P(MissingVideoModule, IsRefusedWithItsReason) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const media::VideoModule module = media::OpenVideoModule(GetParam().path(QDir(scratch.path())));
+    EXPECT_EQ(module.make, nullptr);
+    EXPECT_TRUE(module.failure.startsWith(QStringLiteral("knihovnu pro video nelze načíst (")))
+        << module.failure.toStdString();
+    EXPECT_TRUE(module.failure.endsWith(QLatin1Char(')'))) << module.failure.toStdString();
+}
+
+const BadModule BadModules[] = {
+    {"Missing", [](const QDir& scratch) { return scratch.filePath(QStringLiteral("none.so")); }},
+    {"NotALibrary",
+     [](const QDir& scratch) {
+         const QString path = scratch.filePath(QStringLiteral("text.so"));
+         QFile file(path);
+         if (!file.open(QIODevice::WriteOnly) || file.write("not a library\n") < 0)
+             ADD_FAILURE() << "cannot write " << path.toStdString();
+         return path;
+     }},
+    {"WithoutTheFunction",
+     [](const QDir&) {
+         return QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
+                QStringLiteral("/libQt6Core.so.6");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(VideoModule, MissingVideoModule, testing::ValuesIn(BadModules),
+                         [](const testing::TestParamInfo<BadModule>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 } // namespace

@@ -256,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Form1, StartingSpeed, ::testing::ValuesIn(RememberedSpe
 // program's is set aside, not read and then written over.
 TEST(KeptSpeed, LeavesAForeignSettingsFileAsItWas) {
     OwnSettings settings;
-    const QString file = SettingsFilePath(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
+    const QString file =
+        SettingsFilePath(QStringLiteral("Pohybovnik"), QStringLiteral("Pohybovnik"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
     const QByteArray foreign = "Nákupní seznam\nplayback/speed=0.5\n";
     {
