@@ -65,11 +65,12 @@ ensure_packages() {
 
 # build [FOLDER [CMAKE_OPTION...]]: the Release build in $BUILD_DIR, or another folder
 # configured with options of its own (given again each time, so a changed option holds).
+# BUILD_JOBS sets how many files are compiled at once (default: nproc).
 build() {
     local dir=${1:-$BUILD_DIR}
     [ $# -eq 0 ] || shift
     configure "$dir" "$@"
-    cmake --build "$dir" --parallel "$(nproc)" -- --quiet
+    cmake --build "$dir" --parallel "${BUILD_JOBS:-$(nproc)}" -- --quiet
 }
 
 # configure FOLDER [CMAKE_OPTION...]: a Release build for Ninja, which schedules the whole tree
