@@ -399,8 +399,7 @@ bool FfmpegVideoWriter::Fail(const QString& reason) {
     cancelled_ = encoder_ && encoder_->CancelRequested();
     const QString shown =
         cancelled_ ? QCoreApplication::translate("VideoExport", "ukládání bylo zrušeno") : reason;
-    error_ = QCoreApplication::translate("VideoExport", "Video „%1“ nelze uložit: %2.")
-                 .arg(Shown(path_), shown);
+    error_ = CannotSaveVideo(path_, shown);
     Discard();
     return false;
 }

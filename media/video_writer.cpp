@@ -55,8 +55,7 @@ VideoWriter::~VideoWriter() = default;
 bool VideoWriter::Open(const QString& path, const VideoSettings& settings,
                        const std::atomic<bool>* cancel) {
     if (!backend_) {
-        error_ = QCoreApplication::translate("VideoExport", "Video „%1“ nelze uložit: %2.")
-                     .arg(QDir::toNativeSeparators(path), moduleFailure_);
+        error_ = CannotSaveVideo(path, moduleFailure_);
         return false;
     }
     return backend_->Open(path, settings, cancel);

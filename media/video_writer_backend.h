@@ -7,6 +7,8 @@
 
 #include "media/video_writer.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QString>
 
 #define POHYBOVNIK_VIDEO_EXPORT __attribute__((visibility("default")))
@@ -25,6 +27,12 @@ public:
     virtual bool Cancelled() const = 0;
     virtual QString ErrorMessage() const = 0;
 };
+
+// The sentence a writer fails with, naming the file and the reason.
+inline QString CannotSaveVideo(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("VideoExport", "Video „%1“ nelze uložit: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
 
 // The module's function, by this name; a null return means no memory.
 using MakeVideoWriter = VideoWriterBackend* (*)();

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks the Debian package as a school computer would meet it: apt must be able to install
-# it with its dependencies, every library the program and its video module link must come from a package it
-# depends on, its manual pages must name every option --help shows, and the program unpacked
-# from it into a scratch root must write the CSV table without a display.
+# it with its dependencies, every library the program and its video module link must come
+# from a package it depends on, its manual pages must name every option --help shows, and
+# the program unpacked from it into a scratch root must write the CSV table and a video
+# without a display.
 # Usage: check_package.sh PACKAGE.deb VERSION SCRATCH_FOLDER
 set -euo pipefail
 
