@@ -42,4 +42,14 @@ void BM_RecomputeAllFactorsOn(benchmark::State& state) {
 }
 BENCHMARK(BM_RecomputeAllFactorsOn)->Unit(benchmark::kMicrosecond);
 
+// Three expressions of some thirty operations between them, as a teacher types them.
+void BM_RecomputeFreeForm(benchmark::State& state) {
+    model::Equations eq;
+    model::SetDefaultEquations(eq);
+    eq.ExprText = {"2*cos(2t) + 0.1 t^2 exp(-0.1t)", "2 sin(2t) - ln(t + 1)/(t^2 + 1)",
+                   "sqrt(t^2 + 1) + t^3/100"};
+    Recompute(state, eq);
+}
+BENCHMARK(BM_RecomputeFreeForm)->Unit(benchmark::kMicrosecond);
+
 } // namespace
