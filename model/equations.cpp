@@ -200,8 +200,29 @@ float ExpD2(const Equations& eq, float t, int16_t j) {
     return On(eq, j, FactorExp) ? ExpD2Of(eq.Coef[j], ExpOf(eq.Coef[j], t)) : 0.0f;
 }
 
+float SampleTime(float t0, float t1, int i) {
+    if (t0 == 0.0f && t1 == TimeSpan) return static_cast<float>(i * static_cast<double>(TimeStep));
+    // Each product is exact in double; the ends come out as they are.
+    const double weighted = static_cast<double>(t0) * (SampleMax - i) + static_cast<double>(t1) * i;
+    return static_cast<float>(weighted / SampleMax);
+}
+
+SpanFault CheckTimeSpan(double t0, double t1) {
+    if (!(t0 >= -TimeLimit && t1 <= TimeLimit)) return SpanFault::OutOfLimit;
+    if (!(t0 < t1)) return SpanFault::NotIncreasing;
+    const auto start = static_cast<float>(t0);
+    const auto end = static_cast<float>(t1);
+    float previous = start;
+    for (int i = 1; i <= SampleMax; ++i) {
+        const float t = SampleTime(start, end, i);
+        if (!(previous < t)) return SpanFault::TooShort;
+        previous = t;
+    }
+    return SpanFault::None;
+}
+
 bool TimeSpanValid(const Equations& eq) {
-    return -TimeLimit <= eq.TimeStart && eq.TimeStart < eq.TimeEnd && eq.TimeEnd <= TimeLimit;
+    return CheckTimeSpan(eq.TimeStart, eq.TimeEnd) == SpanFault::None;
 }
 
 bool AnyFactorOn(const Equations& eq, int16_t j) {

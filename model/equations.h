@@ -30,8 +30,29 @@ struct Equations {
     float TimeEnd = 20.0f;
 };
 
+// The sample grid: samples 0 .. SampleMax over the span.
+constexpr int16_t SampleMax = 400;
+constexpr int SampleCount = SampleMax + 1;
+constexpr float TimeSpan = 20.0f;
+constexpr float TimeStep = TimeSpan / SampleMax; // 0.05 held as a single, the default step
+
 constexpr float TimeLimit = 1000.0f;
-// TimeStart < TimeEnd, both within ±TimeLimit.
+
+// The time of sample i of the span [t0, t1]. The default 0 to 20 s keeps i·TimeStep rounded
+// to single; any other span takes the single nearest t0 + (t1 − t0)·i/SampleMax, so that
+// both ends are exact and the middle of a symmetric span is 0, where a step rounded to
+// single would drift past the end and miss 0.
+float SampleTime(float t0, float t1, int i);
+
+enum class SpanFault : std::uint8_t {
+    None,
+    OutOfLimit,    // an end beyond ±TimeLimit
+    NotIncreasing, // t0 ≥ t1
+    TooShort,      // t0 < t1, but fewer than SampleCount distinct singles between them
+};
+// The span as typed (before rounding to single), then as the singles it is kept as.
+SpanFault CheckTimeSpan(double t0, double t1);
+// −TimeLimit ≤ TimeStart < TimeEnd ≤ TimeLimit, with SampleCount distinct sample times.
 bool TimeSpanValid(const Equations& eq);
 
 // The helix of radius 2 about z; the y polynomial (c2 = 5) and the z sine phase (c6 = 1)

@@ -32,15 +32,13 @@ struct ArcTerms {
 };
 
 struct FrameScratch {
-    std::array<float, 3> vel{}; // velocity at t + FrameStep
     std::array<ArcTerms, 4> arcs{};
     std::size_t nextArc = 0;
 };
 
 // The three coordinates as the samples evaluate them: each from its template or, when it has
-// a text, from the expression read from it, evaluated at every sample time (and one
-// difference step later) in one go before the samples are taken, which shares each pass
-// over its nodes among many times.
+// a text, from the expression read from it, evaluated at every sample time in one go before
+// the samples are taken, which shares each pass over its nodes among many times.
 class Coordinates {
 public:
     explicit Coordinates(const Equations& eq)
@@ -49,18 +47,17 @@ public:
             if (!eq.ExprText[j].empty()) expr_[j].emplace(eq.ExprText[j]);
     }
 
-    void EvaluateExpressions(const ScalarTab& times) {
-        std::array<double, SampleCount> now, later;
-        for (int i = 0; i < SampleCount; ++i) {
+    // Also marks where an expression is discontinuous between two samples.
+    void EvaluateExpressions(const ScalarTab& times, FlagTab& breakAfter) {
+        std::array<double, SampleCount> now;
+        for (int i = 0; i < SampleCount; ++i)
             now[i] = times[i];
-            later[i] = LaterTime(times[i]);
-        }
         for (int16_t j = 0; j < CoordCount; ++j) {
             if (!expr_[j]) continue;
             jets_[j].resize(SampleCount);
-            laterJets_[j].resize(SampleCount);
-            expr_[j]->EvaluateMany(now, jets_[j]);
-            expr_[j]->EvaluateManyD1(later, laterJets_[j]);
+            expr_[j]->EvaluateMany(now, jets_[j]); // MERGE: breaks_
+            for (int i = 0; i < SampleCount; ++i)
+                if (breaks_[i]) breakAfter[i] = FlagOn;
         }
     }
 
@@ -86,21 +83,11 @@ public:
         }
     }
 
-    // The velocity component j at the time one difference step after sample i.
-    float LaterVelocity(int i, const TimePowers& later, int16_t j) const {
-        if (!expr_[j]) return ProductD1(EvalFactorsD1(eq_, later, j));
-        return static_cast<float>(laterJets_[j][i].d1);
-    }
-
-    static float LaterTime(float t) {
-        return static_cast<float>(static_cast<double>(t) + FrameStep);
-    }
-
 private:
     const Equations& eq_;
     std::array<std::optional<Expression>, CoordCount> expr_;
-    std::array<std::vector<Jet>, CoordCount> jets_;      // at the sample times
-    std::array<std::vector<Jet>, CoordCount> laterJets_; // one difference step later
+    std::array<std::vector<Jet>, CoordCount> jets_; // at the sample times
+    std::array<bool, SampleCount> breaks_{};
 };
 
 bool Fits(double x) {
@@ -212,32 +199,64 @@ bool WriteArcs(MotionTables& tab, const ArcTerms& terms, int i, const float (&ta
     return ok;
 }
 
-void ComputeFrame(const Coordinates& coords, MotionTables& tab, int i, float t,
-                  FrameScratch& scratch) {
-    const float th = Coordinates::LaterTime(t);
-    const float speed = tab.SpeedTab[i];
-    if (!(speed > 0.0f)) return;
+struct Vec {
+    double x, y, z;
+};
 
-    const TimePowers later(th);
+Vec Cross(const Vec& p, const Vec& q) {
+    return {p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x};
+}
+
+double Dot(const Vec& p, const Vec& q) {
+    return (p.x * q.x + p.y * q.y) + p.z * q.z;
+}
+
+Vec Stored(const VectorTab& tab, int i) {
+    return {tab[0][i], tab[1][i], tab[2][i]};
+}
+
+// Where the speed is zero the direction of motion is not defined, and nothing that follows
+// from it has a value.
+void MarkNoDirection(MotionTables& tab, int i) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int j = 0; j < 3; ++j)
+        tab.TangentTab[j][i] = tab.NormalTab[j][i] = tab.BinormalTab[j][i] = tab.AccTanTab[j][i] =
+            tab.AccNormTab[j][i] = nan;
+    tab.RadiusTab[i] = 0.0f;
+}
+
+// The frame from the velocity and acceleration of the sample itself: n lies along
+// (v × a) × v and a_n = |v × a| / |v|, both exact up to the rounding of the stored singles,
+// where a difference of the tangent over a time step would drown in that rounding.
+void ComputeFrame(MotionTables& tab, int i, FrameScratch& scratch) {
+    const float speed = tab.SpeedTab[i];
+    if (!(speed > 0.0f)) {
+        MarkNoDirection(tab, i);
+        return;
+    }
+
+    const Vec v = Stored(tab.VelTab, i);
+    const Vec a = Stored(tab.AccTab, i);
     float tau[3];
     for (int16_t j = 0; j < 3; ++j) {
         tau[j] = static_cast<float>(static_cast<double>(tab.VelTab[j][i]) / speed);
         tab.TangentTab[j][i] = tau[j];
-        scratch.vel[j] = coords.LaterVelocity(i, later, j);
     }
 
-    const float w = Magnitude(scratch.vel[0], scratch.vel[1], scratch.vel[2]);
-    // Velocity vanishing (or overflowing) one step later leaves no direction to
-    // difference against: the normal stays zero, and with it a_n and the curvature.
+    // Products of singles are exact in double, so a straight motion gives v × a = 0 exactly
+    // and has no normal.
+    const Vec c = Cross(v, a);
+    const double cc = Dot(c, c);
+    const double vv = Dot(v, v);
     float n[3] = {0.0f, 0.0f, 0.0f};
-    if (w > 0.0f && std::isfinite(w)) {
-        for (int j = 0; j < 3; ++j)
-            n[j] =
-                static_cast<float>((static_cast<double>(scratch.vel[j]) / w - tau[j]) / FrameStep);
-        const float d = Magnitude(n[0], n[1], n[2]);
-        if (d > 0.0f)
-            for (float& nj : n)
-                nj = static_cast<float>(static_cast<double>(nj) / d);
+    double an = 0.0;
+    if (cc > 0.0) {
+        const Vec m = Cross(c, v);
+        const double length = std::sqrt(Dot(m, m));
+        n[0] = static_cast<float>(m.x / length);
+        n[1] = static_cast<float>(m.y / length);
+        n[2] = static_cast<float>(m.z / length);
+        an = std::sqrt(cc / vv);
     }
     for (int j = 0; j < 3; ++j)
         tab.NormalTab[j][i] = n[j];
@@ -249,18 +268,17 @@ void ComputeFrame(const Coordinates& coords, MotionTables& tab, int i, float t,
     tab.BinormalTab[2][i] =
         static_cast<float>(static_cast<double>(tau[0]) * n[1] - static_cast<double>(tau[1]) * n[0]);
 
-    const double ax = tab.AccTab[0][i], ay = tab.AccTab[1][i], az = tab.AccTab[2][i];
-    const float at = static_cast<float>((ax * tau[0] + ay * tau[1]) + az * tau[2]);
-    const float an = static_cast<float>((ax * n[0] + ay * n[1]) + az * n[2]);
+    const float at = static_cast<float>((a.x * tau[0] + a.y * tau[1]) + a.z * tau[2]);
+    const auto anStored = static_cast<float>(an);
     for (int j = 0; j < 3; ++j) {
         tab.AccTanTab[j][i] = static_cast<float>(static_cast<double>(tau[j]) * at);
-        tab.AccNormTab[j][i] = static_cast<float>(static_cast<double>(n[j]) * an);
+        tab.AccNormTab[j][i] = static_cast<float>(static_cast<double>(n[j]) * anStored);
     }
 
     tab.RadiusTab[i] = -1.0f;
-    if (!(an > 0.0f)) return;
+    if (!(anStored > 0.0f)) return;
     // A radius, a centre or an arc that does not fit a single counts as no curvature.
-    const float rho = static_cast<float>(std::pow(speed, 2) / an);
+    const auto rho = static_cast<float>(vv / an);
     if (!std::isfinite(rho)) return;
     float centre[3];
     for (int j = 0; j < 3; ++j) {
@@ -299,21 +317,21 @@ void ComputeMotion(const Equations& eq, MotionTables& tab) {
     Clear(tab.AccTanTab);
     Clear(tab.AccNormTab);
     Clear(tab.bOutOfRangeTab);
+    Clear(tab.bBreakAfterTab);
 
     const bool valid = TimeSpanValid(eq);
-    const double start = valid ? eq.TimeStart : 0.0;
-    const double step = valid ? SampleTimeStep(eq) : TimeStep;
+    const float start = valid ? eq.TimeStart : 0.0f;
+    const float end = valid ? eq.TimeEnd : TimeSpan;
     for (int i = 0; i <= SampleMax; ++i)
-        tab.TimeTab[i] = static_cast<float>(start + i * step);
+        tab.TimeTab[i] = SampleTime(start, end, i);
     Coordinates coords(eq);
-    if (valid) coords.EvaluateExpressions(tab.TimeTab);
+    if (valid) coords.EvaluateExpressions(tab.TimeTab, tab.bBreakAfterTab);
     for (int i = 0; i <= SampleMax; ++i) {
-        const float t = tab.TimeTab[i];
         if (!valid) {
             MarkUnusable(tab, i);
             continue;
         }
-        coords.Sample(tab, i, TimePowers(t));
+        coords.Sample(tab, i, TimePowers(tab.TimeTab[i]));
         tab.SpeedTab[i] = Magnitude(tab.VelTab[0][i], tab.VelTab[1][i], tab.VelTab[2][i]);
         tab.AccMagTab[i] = Magnitude(tab.AccTab[0][i], tab.AccTab[1][i], tab.AccTab[2][i]);
 
@@ -321,8 +339,8 @@ void ComputeMotion(const Equations& eq, MotionTables& tab) {
             tab.bOutOfRangeTab[i] = FlagOn;
             continue;
         }
-        ComputeFrame(coords, tab, i, t, scratch);
-        if (!FrameFinite(tab, i)) {
+        ComputeFrame(tab, i, scratch);
+        if (tab.SpeedTab[i] > 0.0f && !FrameFinite(tab, i)) {
             tab.bOutOfRangeTab[i] = FlagOn;
             ClearFrameSample(tab, i);
         }

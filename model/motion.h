@@ -17,16 +17,10 @@ namespace model {
 // Values beyond the single range round to infinity and are then detected, not trapped.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
-constexpr int16_t SampleMax = 400;
 constexpr int16_t ArcPointMax = 100;
-constexpr int SampleCount = SampleMax + 1;
 constexpr int ArcPointCount = ArcPointMax + 1;
-constexpr float TimeSpan = 20.0f;
-constexpr float TimeStep = TimeSpan / SampleMax; // 0.05 held as a single, the default step
 
-// Time step of the forward difference that gives the normal, and the arc length between two
-// points of an osculating arc.
-constexpr double FrameStep = 0.001;
+// The arc length between two points of an osculating arc.
 constexpr double ArcStep = 0.04;
 
 using ScalarTab = std::array<float, SampleCount>;
@@ -43,6 +37,9 @@ struct MotionTables {
     VectorTab AccTab;
     ScalarTab AccMagTab;
 
+    // The moving frame. Where the speed is zero the tangent has no direction: τ, n, ν and
+    // both acceleration parts are NaN there and RadiusTab is 0. Where v × a is zero (a
+    // straight stretch) there is no normal: n, ν and a_n·n are zero and RadiusTab is −1.
     VectorTab TangentTab;
     VectorTab NormalTab;
     VectorTab BinormalTab;
@@ -60,6 +57,9 @@ struct MotionTables {
     // -1 where some value of the sample does not fit a single; nothing drawn or shown may
     // use such a sample. Its frame is left cleared.
     FlagTab bOutOfRangeTab;
+    // -1 where the motion is discontinuous between sample i and i + 1 (a pole of an
+    // expression between them): paths and curves break there.
+    FlagTab bBreakAfterTab;
 };
 
 // All tables in one block, zero-filled; about 1.1 MB, so it lives on the heap.
@@ -70,7 +70,7 @@ float SampleTimeStep(const Equations& eq);
 
 // Recomputes every table from the equations: the numeric part of a recomputation. The
 // caller refreshes the graphs, the panel and the scene afterwards. Sample i is at
-// TimeStart + i·SampleTimeStep rounded to single. A coordinate with an expression takes its
+// SampleTime(TimeStart, TimeEnd, i). A coordinate with an expression takes its
 // value and derivatives from it; where they do not exist, and everywhere when the text is
 // not an expression or the span is not valid, samples are marked as out of range (with an
 // invalid span the times are those of the default span).

@@ -71,14 +71,15 @@ TEST(ExamplesTest, CoefficientsAreWhatTheEditorAcceptsAndFlagsAreStoredAsMinusOn
     }
 }
 
+// Finite everywhere but in the direction of motion where the point stops.
 TEST(ExamplesTest, EveryExampleMovesAndStaysInRangeWithFiniteCells) {
     for (const Example& example : model::Examples()) {
         SCOPED_TRACE(Shown(example));
         const auto tab = Computed(example.equations);
+        ASSERT_TRUE(cells::Usable(*tab));
         bool moves = false;
         for (int i = 0; i <= SampleMax; ++i) {
             ASSERT_EQ(tab->bOutOfRangeTab[i], 0) << "sample " << i;
-            ASSERT_TRUE(cells::AllFinite(*tab, i, cells::All)) << "sample " << i;
             moves = moves || tab->SpeedTab[i] > 0.0f;
         }
         EXPECT_TRUE(moves);
@@ -265,8 +266,8 @@ void Cycloid(const Samples& s) {
     s.Near(
         "|a|", [&](int i) { return s.tab().AccMagTab[i]; }, [](int) { return 1.0; }, 1e-6);
     s.Near(
-        "a towards the hub", [&](int i) { return s.a(i).z; },
-        [&](int i) { return 1 - s.r(i).z; }, 1e-6);
+        "a towards the hub", [&](int i) { return s.a(i).z; }, [&](int i) { return 1 - s.r(i).z; },
+        1e-6);
     // Radius of curvature 4|sin(t/2)|, twice the distance to the point of contact; checked
     // away from the cusp, where the difference step of the frame meets the turn.
     s.Near(
@@ -292,7 +293,9 @@ void CircleWithDrift(const Samples& s) {
 void Epicycle(const Samples& s) {
     s.Near(
         "distance from the deferent",
-        [&](int i) { return std::hypot(s.r(i).x - 3 * std::cos(s.t(i)), s.r(i).y - 3 * std::sin(s.t(i))); },
+        [&](int i) {
+            return std::hypot(s.r(i).x - 3 * std::cos(s.t(i)), s.r(i).y - 3 * std::sin(s.t(i)));
+        },
         [](int) { return 1.0; }, 1e-5);
     EXPECT_NEAR(s.r(SampleMax).x, s.r(0).x, 1e-5) << "closed after one turn";
     EXPECT_NEAR(s.r(SampleMax).y, s.r(0).y, 1e-5) << "closed after one turn";
@@ -442,8 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhysicsCase{"ObliqueThrow", "Šikmý vrh", ObliqueThrow},
         PhysicsCase{"ThrowFromHeight", "Šikmý vrh z výšky", ThrowFromHeight},
         PhysicsCase{"CircleWithDrift", "Pohyb po kružnici s posuvem", CircleWithDrift},
-        PhysicsCase{"Cycloid", "Cykloida", Cycloid},
-        PhysicsCase{"Epicycle", "Epicykl", Epicycle},
+        PhysicsCase{"Cycloid", "Cykloida", Cycloid}, PhysicsCase{"Epicycle", "Epicykl", Epicycle},
         PhysicsCase{"UniformCircle", "Rovnoměrný pohyb po kružnici", UniformCircle},
         PhysicsCase{"AcceleratedCircle", "Rovnoměrně zrychlený pohyb po kružnici",
                     AcceleratedCircle},

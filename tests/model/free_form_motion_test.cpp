@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -57,7 +58,13 @@ const SpanCase Spans[] = {
     {"AroundZero", -1.0f, 1.0f, true},
     {"Uneven", -3.7f, 12.1f, true},
     {"NearTheEnd", 999.5f, 1000.0f, true},
+    {"TwoPiRounded", 0.0f, 6.28f, true},
+    {"Fifteen", 0.0f, 15.0f, true},
+    {"AroundTwoPi", -2 * std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float>, true},
+    {"Tiny", 0.0f, 1e-30f, true},
     {"Empty", 5.0f, 5.0f, false},
+    {"TooShortForDistinctTimes", 999.99f, 1000.0f, false},
+    {"BelowTheSmallestSteps", 0.0f, 1e-45f, false},
     {"Backwards", 10.0f, 0.0f, false},
     {"StartsTooEarly", -1000.5f, 0.0f, false},
     {"EndsTooLate", 0.0f, 1000.1f, false},
@@ -67,9 +74,9 @@ const SpanCase Spans[] = {
 
 class SampledSpan : public testing::TestWithParam<SpanCase> {};
 
-// Sample i is at t0 + i·step with step = (t1 − t0)/400 rounded to single, the sum in double
-// and rounded once, as the default span's i·TimeStep is.
-TEST_P(SampledSpan, PlacesTheSamplesByTheDefaultRoundingRule) {
+// Sample i is the single nearest t0 + (t1 − t0)·i/400: both ends exact, the middle of a
+// symmetric span 0, and every time after the one before. The default span keeps i·TimeStep.
+TEST_P(SampledSpan, PlacesTheSamplesAtTheNearestSingles) {
     const SpanCase& c = GetParam();
     const Equations eq = WithSpan(c.t0, c.t1);
     ASSERT_EQ(model::TimeSpanValid(eq), c.valid);
@@ -84,12 +91,21 @@ TEST_P(SampledSpan, PlacesTheSamplesByTheDefaultRoundingRule) {
         EXPECT_TRUE(cells::Usable(*tab));
         return;
     }
-    const float step = static_cast<float>((static_cast<double>(c.t1) - c.t0) / 400.0);
-    EXPECT_EQ(model::SampleTimeStep(eq), step);
-    for (int i = 0; i <= SampleMax; ++i)
-        ASSERT_EQ(tab->TimeTab[i], static_cast<float>(c.t0 + i * static_cast<double>(step))) << i;
+    const bool byDefault = c.t0 == 0.0f && c.t1 == model::TimeSpan;
+    for (int i = 0; i <= SampleMax; ++i) {
+        const double exactTime = c.t0 + (static_cast<double>(c.t1) - c.t0) * i / SampleMax;
+        const float want = byDefault ? static_cast<float>(i * static_cast<double>(model::TimeStep))
+                                     : static_cast<float>(exactTime);
+        ASSERT_EQ(tab->TimeTab[i], want) << i;
+        if (i > 0) {
+            ASSERT_LT(tab->TimeTab[i - 1], tab->TimeTab[i]) << i;
+        }
+    }
     EXPECT_EQ(tab->TimeTab[0], c.t0);
-    EXPECT_NEAR(tab->TimeTab[SampleMax], c.t1, 400 * std::abs(c.t1) * 0x1p-24);
+    EXPECT_EQ(tab->TimeTab[SampleMax], c.t1);
+    if (c.t0 == -c.t1) {
+        EXPECT_EQ(tab->TimeTab[SampleMax / 2], 0.0f);
+    }
     EXPECT_TRUE(cells::Usable(*tab));
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -106,8 +107,8 @@ TEST(MotionTables, AllFactorsOffGiveRestWithoutAFrameAndKeepTheArcs) {
     const Tables before = Copy(*tab);
     model::ComputeMotion(cases::AllOff(), *tab);
     for (int i = 0; i <= SampleMax; ++i) {
-        ASSERT_TRUE(cells::AllZero(*tab, i, cells::Kinematics | cells::FrameParts)) << i;
-        ASSERT_EQ(tab->RadiusTab[i], 0.0f); // at rest: not −1
+        ASSERT_TRUE(cells::AllZero(*tab, i, cells::Kinematics)) << i;
+        ASSERT_TRUE(cells::NoDirection(*tab, i)) << i; // at rest: radius 0, not −1
         ASSERT_TRUE(cells::SameBits(*tab, *before, i, cells::Time | cells::Arcs));
     }
 }
@@ -168,9 +169,24 @@ INSTANTIATE_TEST_SUITE_P(, SecondRun,
 // ---------------------------------------------------------------------------------------
 // Moving frame
 
-TEST(HelixFrame, FirstSampleHasTheWorkedValues) {
+TEST(HelixFrame, FirstSampleHasTheExactNormalAndRadius) {
     const Tables tab = Computed(cases::Helix());
     const MotionTables& t = *tab;
+    // v = (0, 4, 0.5) and a = (−8, 0, 0) are exact singles, and so is everything that follows
+    // from them here: n points straight at the axis and ρ = 16.25/8.
+    const struct {
+        const char* name;
+        float got;
+        float want;
+    } exact[] = {
+        {"n x", t.NormalTab[0][0], -1.0f},    {"n y", t.NormalTab[1][0], 0.0f},
+        {"n z", t.NormalTab[2][0], 0.0f},     {"ni x", t.BinormalTab[0][0], 0.0f},
+        {"rho", t.RadiusTab[0], 2.03125f},    {"S x", t.CentreTab[0][0], -0.03125f},
+        {"S y", t.CentreTab[1][0], 0.0f},     {"S z", t.CentreTab[2][0], 0.0f},
+        {"a_n x", t.AccNormTab[0][0], -8.0f},
+    };
+    for (const auto& v : exact)
+        EXPECT_EQ(v.got, v.want) << v.name;
     // The scalar accelerations come back from their vectors along the unit τ and n.
     const double at = exact::Dot(Column(t.AccTanTab, 0), Column(t.TangentTab, 0));
     const double an = exact::Dot(Column(t.AccNormTab, 0), Column(t.NormalTab, 0));
@@ -183,23 +199,15 @@ TEST(HelixFrame, FirstSampleHasTheWorkedValues) {
         {"tau x", t.TangentTab[0][0], 0.0, 5e-6},
         {"tau y", t.TangentTab[1][0], 0.99228, 5e-6},
         {"tau z", t.TangentTab[2][0], 0.12403, 5e-6},
-        {"n x", t.NormalTab[0][0], -1.0, 5e-5},
-        {"n y", t.NormalTab[1][0], -0.0010, 5e-5},
-        {"n z", t.NormalTab[2][0], 0.0, 5e-5},
-        {"ni x", t.BinormalTab[0][0], 0.0001, 5e-5},
         {"ni y", t.BinormalTab[1][0], -0.12403, 5e-6},
         {"ni z", t.BinormalTab[2][0], 0.99228, 5e-6},
         {"a_t", static_cast<float>(at), 0.0, 5e-5},
-        {"a_n", static_cast<float>(an), 8.0, 5e-5},
-        {"rho", t.RadiusTab[0], 2.03125, 5e-6},
-        {"S x", t.CentreTab[0][0], -0.03125, 5e-6},
-        {"S y", t.CentreTab[1][0], -0.0020, 5e-5},
-        {"S z", t.CentreTab[2][0], 0.0, 5e-5},
+        {"a_n", static_cast<float>(an), 8.0, 5e-7},
         {"arc 0 point 0 x", t.Arc(0, 0, 0, 0), 2.0, 5e-5},
         {"arc 0 point 0 y", t.Arc(0, 1, 0, 0), 0.0, 5e-5},
         {"arc 0 point 0 z", t.Arc(0, 2, 0, 0), 0.0, 5e-5},
         {"arc 0 point 100 x", t.Arc(0, 0, 100, 0), -0.8193, 5e-5},
-        {"arc 0 point 100 y", t.Arc(0, 1, 100, 0), 1.8548, 5e-5},
+        {"arc 0 point 100 y", t.Arc(0, 1, 100, 0), 1.8577, 5e-5},
         {"arc 0 point 100 z", t.Arc(0, 2, 100, 0), 0.2322, 5e-5},
     };
     for (const auto& v : values)
@@ -252,7 +260,7 @@ TEST_P(StraightMotion, HasATangentButNoNormalAndNoCurvature) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(cells::SameBits(*tab, *before, i, cells::Arcs));
         if (i == 0 && c.restsAtStart) {
-            ASSERT_TRUE(cells::AllZero(*tab, i, cells::FrameParts));
+            ASSERT_TRUE(cells::NoDirection(*tab, i));
             continue;
         }
         ASSERT_EQ(tab->TangentTab[0][i], 1.0f);
@@ -313,17 +321,14 @@ std::vector<cases::Named> GenericEquations() {
 
 class FrameGeometry : public testing::TestWithParam<cases::Named> {};
 
-// The forward difference of the unit tangent over h, normalised, is the normal half a step
-// ahead: n + (h/2)(−ω τ + β ν) + O(h²), with ω = |v×a|/|v|² the turning rate of the
-// tangent and β = |v|·torsion that of the binormal. Hence, to first order,
-// n is off by (h/2)·√(ω² + β²), ν by (h/2)·|β|, and a_n = a·n is short by (h/2)·ω·a_t, which
-// makes ρ relatively long by (h/2)·a_t/|v|. Twice these bounds, plus (hΛ)² with
-// Λ = ω + |β| + |a_t|/|v| for the second-order terms, plus the rounding of the tangents to
-// single (each off by e, their difference by 2e over a change of h·ω) make the tolerances.
+// The frame follows from the stored v and a alone, so its error is theirs: with δv and δa
+// the rounding of the singles, v × a is off by about |δv|·|a| + |v|·|δa|, and n, ν, a_n
+// and ρ by that relative to |v × a| plus δv relative to |v|; the tolerances take twice
+// that, plus a few units of the last place of the singles written.
 TEST_P(FrameGeometry, AgreesWithTheCurvatureOfTheExactMotion) {
     const Equations& eq = GetParam().eq;
     const Tables tab = Computed(eq);
-    constexpr double h = 0.001, u = 0x1p-24;
+    constexpr double u = 0x1p-24;
     int checked = 0;
     for (int i = 0; i <= SampleMax; ++i) {
         if (!(tab->RadiusTab[i] > 0.0f)) continue;
@@ -333,35 +338,31 @@ TEST_P(FrameGeometry, AgreesWithTheCurvatureOfTheExactMotion) {
         const exact::Vec3 vxa = exact::Cross(k.v, k.a);
         const double speed = exact::Norm(k.v), turn = exact::Norm(vxa);
         const double rho = std::pow(speed, 3) / turn;
-        const double omega = turn / (speed * speed), an = turn / speed;
-        const double at = exact::Dot(k.a, k.v) / speed;
-        const double beta = speed * exact::Dot(vxa, k.jerk) / (turn * turn);
 
-        double velocityBound = 0; // rounding of the single velocity, summed over components
-        for (int j = 0; j < 3; ++j)
-            velocityBound += exact::CoordinateBound(eq, t, j)[1];
-        const double tangentError = 2 * u + 32 * u * velocityBound / speed;
-        const double rounding = 2 * tangentError / (h * omega);
-        const double lambda = omega + std::abs(beta) + std::abs(at) / speed;
-        const double second = std::pow(h * lambda, 2);
-        const double rhoTolerance =
-            h * std::abs(at) / speed + second + exact::Norm(k.a) / an * rounding + 8 * u;
-        const double normalTolerance = h * std::hypot(omega, beta) + second + rounding;
-        const double binormalTolerance = h * std::abs(beta) + second + rounding;
+        double dv = 0, da = 0; // rounding of the single velocity and acceleration
+        for (int j = 0; j < 3; ++j) {
+            const auto bound = exact::CoordinateBound(eq, t, j);
+            dv += 32 * u * bound[1];
+            da += 32 * u * bound[2];
+        }
+        const double relative = (dv * exact::Norm(k.a) + speed * da) / turn + dv / speed;
+        const double tangentError = 2 * u + dv / speed;
+        const double tolerance = 2 * relative + 8 * u;
 
         const exact::Vec3 tau = Column(tab->TangentTab, i), n = Column(tab->NormalTab, i),
                           nu = Column(tab->BinormalTab, i);
-        SCOPED_TRACE(testing::Message()
-                     << "sample " << i << " omega " << omega << " beta " << beta);
-        EXPECT_NEAR(tab->RadiusTab[i], rho, rho * rhoTolerance);
+        SCOPED_TRACE(testing::Message() << "sample " << i);
+        EXPECT_NEAR(tab->RadiusTab[i], rho, rho * (2 * tolerance));
+        EXPECT_NEAR(exact::Norm(Column(tab->AccNormTab, i)), turn / speed,
+                    turn / speed * tolerance);
         EXPECT_LT(Distance(tau, exact::Unit(k.v)), tangentError);
-        EXPECT_LT(Distance(n, exact::Unit(exact::Cross(vxa, k.v))), normalTolerance);
-        EXPECT_LT(Distance(nu, exact::Unit(vxa)), binormalTolerance);
+        EXPECT_LT(Distance(n, exact::Unit(exact::Cross(vxa, k.v))), tolerance);
+        EXPECT_LT(Distance(nu, exact::Unit(vxa)), tolerance + tangentError);
         // Orthonormal and right-handed within the same bounds.
         EXPECT_NEAR(exact::Norm(tau), 1.0, tangentError);
         EXPECT_NEAR(exact::Norm(n), 1.0, 4 * u);
-        EXPECT_NEAR(exact::Dot(tau, n), 0.0, normalTolerance);
-        EXPECT_NEAR(exact::Dot(exact::Cross(tau, n), nu), 1.0, normalTolerance);
+        EXPECT_NEAR(exact::Dot(tau, n), 0.0, tolerance + tangentError);
+        EXPECT_NEAR(exact::Dot(exact::Cross(tau, n), nu), 1.0, tolerance + tangentError);
         if (testing::Test::HasFailure()) return;
     }
     EXPECT_GT(checked, SampleMax / 2);
@@ -369,21 +370,181 @@ TEST_P(FrameGeometry, AgreesWithTheCurvatureOfTheExactMotion) {
 
 INSTANTIATE_TEST_SUITE_P(, FrameGeometry, testing::ValuesIn(GenericEquations()),
                          [](const auto& test) { return test.param.name; });
-// The frame from expressions: their velocity one difference step later included.
+// The frame from expressions.
 INSTANTIATE_TEST_SUITE_P(Expressions, FrameGeometry,
                          testing::ValuesIn(cases::AsExpressions(GenericEquations())),
                          [](const auto& test) { return test.param.name; });
+
+// ---------------------------------------------------------------------------------------
+// The frame where a difference of the tangent went wrong
+
+Equations FreeForm(const char* x, const char* y, const char* z, float t0 = 0.0f,
+                   float t1 = model::TimeSpan) {
+    Equations eq = cases::Helix();
+    eq.ExprText = {x, y, z};
+    eq.TimeStart = t0;
+    eq.TimeEnd = t1;
+    return eq;
+}
+
+int SampleAt(const MotionTables& tab, float t) {
+    for (int i = 0; i <= SampleMax; ++i)
+        if (tab.TimeTab[i] == t) return i;
+    ADD_FAILURE() << "no sample at " << t;
+    return 0;
+}
+
+float NormalAcceleration(const MotionTables& tab, int i) {
+    return static_cast<float>(exact::Norm(Column(tab.AccNormTab, i)));
+}
+
+// a_n = |v × a| / |v| of the exact motion, at a few times, where the tangent turns slowly
+// against the speed or the motion ends in a long straight stretch.
+struct NormalCase {
+    const char* name;
+    Equations eq;
+    std::vector<float> times;
+    double (*exactAn)(double t);
+};
+void PrintTo(const NormalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const NormalCase NormalCases[] = {
+    // v = (e^t, 0, sin t), a = (e^t, 0, cos t)
+    {"ExponentialAndCosine",
+     FreeForm("exp(t)", "0", "1 - cos(t)"),
+     {5.0f, 10.0f, 20.0f},
+     [](double t) {
+         return std::exp(t) * std::abs(std::sin(t) - std::cos(t)) /
+                std::hypot(std::exp(t), std::sin(t));
+     }},
+    // v = (3t², 1), a = (6t, 0)
+    {"CubicAgainstLine",
+     FreeForm("t^3", "t", "0"),
+     {1.0f, 10.0f, 20.0f},
+     [](double t) { return 6 * t / std::hypot(3 * t * t, 1.0); }},
+};
+
+class NormalAccelerationExact : public testing::TestWithParam<NormalCase> {};
+
+TEST_P(NormalAccelerationExact, IsTheTurnOfTheVelocityOverTheSpeed) {
+    const NormalCase& c = GetParam();
+    const Tables tab = Computed(c.eq);
+    ASSERT_TRUE(cells::Usable(*tab));
+    for (const float t : c.times) {
+        const int i = SampleAt(*tab, t);
+        const double want = c.exactAn(t);
+        EXPECT_NEAR(NormalAcceleration(*tab, i), want, 1e-5 * want) << "t = " << t;
+    }
+    // A curved path has a radius at every sample where it turns at all.
+    for (int i = 0; i <= SampleMax; ++i)
+        if (c.exactAn(tab->TimeTab[i]) > 1e-3) {
+            ASSERT_GT(tab->RadiusTab[i], 0.0f) << i;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(, NormalAccelerationExact, testing::ValuesIn(NormalCases),
+                         [](const auto& test) { return test.param.name; });
+
+// Straight paths, whatever their speed does: no normal and no curvature anywhere, and no
+// direction where they stop.
+TEST(StraightPath, HasNoCurvatureAnywhere) {
+    const Equations straight[] = {
+        FreeForm("cos(8t)", "0", "0"),
+        FreeForm("sin(3t)", "2 sin(3t)", "0"),
+        cases::StraightAlongX(1.0f, -3.0f),
+    };
+    for (const Equations& eq : straight) {
+        SCOPED_TRACE(eq.ExprText[0]);
+        const Tables tab = Computed(eq);
+        ASSERT_TRUE(cells::Usable(*tab));
+        for (int i = 0; i <= SampleMax; ++i) {
+            ASSERT_LE(tab->RadiusTab[i], 0.0f) << i;
+            if (tab->SpeedTab[i] > 0.0f)
+                ASSERT_TRUE(cells::AllZero(*tab, i, cells::Normal | cells::AccNorm)) << i;
+            else
+                ASSERT_TRUE(cells::NoDirection(*tab, i)) << i;
+        }
+    }
+}
+
+// The cycloid over −2π…2π stops at t = 0, a sample of the grid, and passes ±2π within a
+// rounding of single: a_t and a_n split a into its parts there, and ρ = 4|sin(t/2)| is the
+// same on both sides of every cusp.
+TEST(Cycloid, CuspsHaveNoDirectionOrAFrameThatSplitsTheAcceleration) {
+    const float pi2 = 2 * std::numbers::pi_v<float>;
+    const Tables tab = Computed(FreeForm("t - sin(t)", "1 - cos(t)", "0", -pi2, pi2));
+    ASSERT_TRUE(cells::Usable(*tab));
+    EXPECT_EQ(tab->TimeTab[200], 0.0f);
+    EXPECT_TRUE(cells::NoDirection(*tab, 200));
+    for (int i : {0, 400}) {
+        const double at = exact::Dot(Column(tab->AccTanTab, i), Column(tab->TangentTab, i));
+        const double an = NormalAcceleration(*tab, i);
+        EXPECT_NEAR(at * at + an * an, std::pow(tab->AccMagTab[i], 2), 1e-6) << i;
+        EXPECT_LT(an, 1e-6) << i;
+        EXPECT_LT(tab->RadiusTab[i], 1e-5) << i;
+    }
+    for (int i = 1; i < 200; ++i) {
+        const double want = 4 * std::abs(std::sin(tab->TimeTab[i] / 2.0));
+        ASSERT_NEAR(tab->RadiusTab[i], want, 1e-5 * want + 1e-12) << i;
+        ASSERT_EQ(tab->RadiusTab[i], tab->RadiusTab[400 - i]) << i;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The time grid
+
+TEST(TimeSpan, IsCheckedAsTypedAndAsKept) {
+    using model::SpanFault;
+    const struct {
+        double t0, t1;
+        SpanFault want;
+    } spans[] = {
+        {0, 20, SpanFault::None},
+        {-1000, 1000, SpanFault::None},
+        {0, 1e-3, SpanFault::None},
+        {-1000.5, 0, SpanFault::OutOfLimit},
+        {0, 1000.001, SpanFault::OutOfLimit},
+        {1, 1, SpanFault::NotIncreasing},
+        {2, 1, SpanFault::NotIncreasing},
+        {0, 1e-45, SpanFault::TooShort},     // 401 rows at t = 0 otherwise
+        {999.99, 1000, SpanFault::TooShort}, // only 165 distinct singles
+        {0, 1e-300, SpanFault::TooShort},    // rounds to [0, 0], yet t0 < t1 as typed
+    };
+    for (const auto& c : spans)
+        EXPECT_EQ(model::CheckTimeSpan(c.t0, c.t1), c.want) << c.t0 << " .. " << c.t1;
+}
+
+// Sampled at 0 exactly, 1/t and sqrt(t) have no value there, where a grid that drifted
+// past 0 showed a spike and a speed of a thousand m/s.
+TEST(TimeGrid, SymmetricSpanSamplesTheMiddleExactly) {
+    const struct {
+        const char* x;
+        double (*speed)(double t);
+    } cases[] = {
+        {"1/t", [](double t) { return 1 / (t * t); }},
+        {"sqrt(t)", [](double t) { return 0.5 / std::sqrt(t); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        const Tables tab = Computed(FreeForm(c.x, "0", "0", -1.0f, 1.0f));
+        EXPECT_EQ(tab->bOutOfRangeTab[200], model::FlagOn);
+        EXPECT_EQ(tab->bOutOfRangeTab[201], 0);
+        const double want = c.speed(tab->TimeTab[201]);
+        EXPECT_NEAR(tab->SpeedTab[201], want, 1e-6 * want);
+    }
+}
 
 // ---------------------------------------------------------------------------------------
 // Values beyond the single range
 
 // What the range rule makes of one sample, judged against the unguarded reference run on
 // fresh tables: a sample whose kinematics leave the single range is marked and keeps a
-// cleared frame; any other sample is exactly the reference, except that a zero or
-// overflowing later speed leaves no normal, and a radius, centre or arc that does not fit
-// a single leaves no curvature.
-testing::AssertionResult SampleFollowsRangeRule(const Equations& eq, const MotionTables& got,
-                                                const MotionTables& ref, int i) {
+// cleared frame; any other sample is exactly the reference, except that a radius, centre or
+// arc that does not fit a single leaves no curvature.
+testing::AssertionResult SampleFollowsRangeRule(const MotionTables& got, const MotionTables& ref,
+                                                int i) {
     using namespace cells;
     const auto fail = [](const char* what, const testing::AssertionResult& r) {
         return testing::AssertionFailure() << what << ": " << r.message();
@@ -396,21 +557,12 @@ testing::AssertionResult SampleFollowsRangeRule(const Equations& eq, const Motio
         return testing::AssertionSuccess();
     }
     if (got.bOutOfRangeTab[i] != 0) return testing::AssertionFailure() << "marked";
-    if (auto r = AllFinite(got, i, All); !r) return fail("unmarked", r);
     if (auto r = SameBits(got, ref, i, Kinematics); !r) return fail("kinematics", r);
     if (!(ref.SpeedTab[i] > 0.0f)) {
-        if (auto r = SameBits(got, ref, i, FrameParts | Arcs); !r) return fail("at rest", r);
+        if (auto r = SameBits(got, ref, i, FrameParts); !r) return fail("at rest", r);
         return testing::AssertionSuccess();
     }
-    const float w = reference::LaterSpeed(eq, ref.TimeTab[i]);
-    if (!(w > 0.0f) || !std::isfinite(w)) {
-        if (auto r = SameBits(got, ref, i, Tangent | AccTan); !r) return fail("no normal", r);
-        if (auto r = AllZero(got, i, Normal | Binormal | AccNorm | Centre | Arcs); !r)
-            return fail("no normal", r);
-        if (got.RadiusTab[i] != -1.0f)
-            return testing::AssertionFailure() << "no normal, radius " << got.RadiusTab[i];
-        return testing::AssertionSuccess();
-    }
+    if (auto r = AllFinite(got, i, All); !r) return fail("unmarked", r);
     if (auto r = SameBits(got, ref, i, Tangent | Normal | Binormal | AccTan | AccNorm); !r)
         return fail("frame", r);
     if (AllFinite(ref, i, Radius | Centre | (ref.RadiusTab[i] > 0.0f ? Arcs : 0u))) {
@@ -428,7 +580,7 @@ testing::AssertionResult SampleFollowsRangeRule(const Equations& eq, const Motio
 testing::AssertionResult FollowsRangeRule(const Equations& eq, const MotionTables& got) {
     const Tables ref = ReferenceComputed(eq);
     for (int i = 0; i <= SampleMax; ++i)
-        if (auto r = SampleFollowsRangeRule(eq, got, *ref, i); !r)
+        if (auto r = SampleFollowsRangeRule(got, *ref, i); !r)
             return testing::AssertionFailure() << "sample " << i << ": " << r.message();
     return testing::AssertionSuccess();
 }
@@ -496,28 +648,6 @@ INSTANTIATE_TEST_SUITE_P(, HugeRadius,
                                          HugeRadiusCase{"NearTheLargestSingle", 3.4e-39f, true},
                                          HugeRadiusCase{"BeyondTheLargestSingle", 1e-40f, false}),
                          [](const auto& test) { return test.param.name; });
-
-TEST(OutOfRange, VelocityVanishingOneStepLaterLeavesTheTangentAndNoNormal) {
-    // x = 0.5·t² − t_h·t has the velocity t − t_h, exactly 0 at t_h, the single that sample
-    // 1 differences against, and −0.001 or so at sample 1 itself.
-    const int i = 1;
-    const float th = static_cast<float>(static_cast<double>(model::TimeStep) + 0.001);
-    const Equations eq = cases::StraightAlongX(0.5f, -th);
-    Tables tab = model::AllocateMotionTables();
-    EXPECT_FALSE(DividesByZero(eq, *tab));
-    EXPECT_FALSE(std::fetestexcept(FE_INVALID)); // no 0/0 either
-    ASSERT_EQ(reference::LaterSpeed(eq, tab->TimeTab[i]), 0.0f);
-    ASSERT_GT(tab->SpeedTab[i], 0.0f);
-
-    EXPECT_EQ(tab->bOutOfRangeTab[i], 0);
-    EXPECT_EQ(tab->TangentTab[0][i], -1.0f);
-    EXPECT_EQ(tab->AccTanTab[0][i], 1.0f);
-    EXPECT_EQ(tab->RadiusTab[i], -1.0f);
-    EXPECT_TRUE(cells::AllZero(
-        *tab, i, cells::Normal | cells::Binormal | cells::AccNorm | cells::Centre | cells::Arcs));
-    EXPECT_TRUE(cells::Usable(*tab));
-    EXPECT_TRUE(FollowsRangeRule(eq, *tab));
-}
 
 TEST(OutOfRange, RandomEquationsAcrossTheWholeCoefficientRange) {
     // Coefficients anywhere in the editor's range, random switches: most sets overflow

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int16_t SampleMax = 400;
 constexpr int16_t ArcPointMax = 100;
-constexpr double DifferenceStep = 0.001;
 constexpr double ArcLengthStep = 0.04;
 
 bool On(const Equations& eq, int16_t j, int factor) {
@@ -59,10 +58,6 @@ float Magnitude(float x, float y, float z) {
     return static_cast<float>(std::sqrt(std::pow(x, 2) + std::pow(y, 2) + std::pow(z, 2)));
 }
 
-float LaterTime(float t) {
-    return static_cast<float>(t + DifferenceStep);
-}
-
 // Arc 0 steps θ by +δ, arc 1 by −δ, each with its own angles and its own cos and sin.
 void WriteArc(MotionTables& tab, int arc, int i, float rho, float delta) {
     float theta = 0.0f;
@@ -78,40 +73,52 @@ void WriteArc(MotionTables& tab, int arc, int i, float rho, float delta) {
     }
 }
 
-void ComputeFrame(const Equations& eq, MotionTables& tab, std::array<float, 3>& scratch, int i,
-                  float t) {
-    const float th = LaterTime(t);
-    if (!(tab.SpeedTab[i] > 0.0f)) return;
-    for (int16_t j = 0; j < 3; ++j) {
+void ComputeFrame(MotionTables& tab, int i) {
+    if (!(tab.SpeedTab[i] > 0.0f)) {
+        const float nan = std::nanf("");
+        for (int j = 0; j < 3; ++j) {
+            tab.TangentTab[j][i] = tab.NormalTab[j][i] = tab.BinormalTab[j][i] = nan;
+            tab.AccTanTab[j][i] = tab.AccNormTab[j][i] = nan;
+        }
+        tab.RadiusTab[i] = 0.0f;
+        return;
+    }
+    for (int16_t j = 0; j < 3; ++j)
         tab.TangentTab[j][i] = static_cast<float>(static_cast<double>(tab.VelTab[j][i]) /
                                                   static_cast<double>(tab.SpeedTab[i]));
-        scratch[j] = VelocitySum(eq, th, j);
-    }
-    const float w = Magnitude(scratch[0], scratch[1], scratch[2]);
-    for (int j = 0; j < 3; ++j)
-        tab.NormalTab[j][i] = static_cast<float>(
-            (static_cast<double>(scratch[j]) / w - tab.TangentTab[j][i]) / DifferenceStep);
-    const float d = Magnitude(tab.NormalTab[0][i], tab.NormalTab[1][i], tab.NormalTab[2][i]);
-    if (d > 0.0f)
+
+    const auto v = [&](int j) { return static_cast<double>(tab.VelTab[j][i]); };
+    const auto a = [&](int j) { return static_cast<double>(tab.AccTab[j][i]); };
+    // c = v × a, m = c × v = (v × a) × v
+    const double c[3] = {v(1) * a(2) - v(2) * a(1), v(2) * a(0) - v(0) * a(2),
+                         v(0) * a(1) - v(1) * a(0)};
+    const double m[3] = {c[1] * v(2) - c[2] * v(1), c[2] * v(0) - c[0] * v(2),
+                         c[0] * v(1) - c[1] * v(0)};
+    const double cc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+    const double vv = v(0) * v(0) + v(1) * v(1) + v(2) * v(2);
+    double anExact = 0.0;
+    if (cc > 0.0) {
+        const double length = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
         for (int j = 0; j < 3; ++j)
-            tab.NormalTab[j][i] = static_cast<float>(static_cast<double>(tab.NormalTab[j][i]) / d);
+            tab.NormalTab[j][i] = static_cast<float>(m[j] / length);
+        anExact = std::sqrt(cc / vv);
+    }
 
     const auto tau = [&](int j) { return static_cast<double>(tab.TangentTab[j][i]); };
     const auto n = [&](int j) { return static_cast<double>(tab.NormalTab[j][i]); };
-    const auto a = [&](int j) { return static_cast<double>(tab.AccTab[j][i]); };
     tab.BinormalTab[0][i] = static_cast<float>(tau(1) * n(2) - tau(2) * n(1));
     tab.BinormalTab[1][i] = static_cast<float>(tau(2) * n(0) - tau(0) * n(2));
     tab.BinormalTab[2][i] = static_cast<float>(tau(0) * n(1) - tau(1) * n(0));
 
     const float at = static_cast<float>(a(0) * tau(0) + a(1) * tau(1) + a(2) * tau(2));
-    const float an = static_cast<float>(a(0) * n(0) + a(1) * n(1) + a(2) * n(2));
+    const float an = static_cast<float>(anExact);
     for (int j = 0; j < 3; ++j) {
         tab.AccTanTab[j][i] = static_cast<float>(tau(j) * at);
         tab.AccNormTab[j][i] = static_cast<float>(n(j) * an);
     }
 
     if (an > 0.0f) {
-        tab.RadiusTab[i] = static_cast<float>(std::pow(tab.SpeedTab[i], 2) / an);
+        tab.RadiusTab[i] = static_cast<float>(vv / anExact);
         for (int j = 0; j < 3; ++j)
             tab.CentreTab[j][i] = static_cast<float>(tab.PosTab[j][i] + n(j) * tab.RadiusTab[i]);
     } else {
@@ -236,13 +243,7 @@ float CoordD2(const Equations& eq, float t, int16_t j) {
     return acc;
 }
 
-float LaterSpeed(const Equations& eq, float t) {
-    const float th = LaterTime(t);
-    return Magnitude(VelocitySum(eq, th, 0), VelocitySum(eq, th, 1), VelocitySum(eq, th, 2));
-}
-
 void ComputeMotion(const Equations& eq, MotionTables& tab) {
-    std::array<float, 3> scratch{};
     Clear(tab.TangentTab);
     Clear(tab.BinormalTab);
     Clear(tab.NormalTab);
@@ -263,7 +264,7 @@ void ComputeMotion(const Equations& eq, MotionTables& tab) {
             tab.AccTab[j][i] = reference::CoordD2(eq, t, j);
         tab.SpeedTab[i] = Magnitude(tab.VelTab[0][i], tab.VelTab[1][i], tab.VelTab[2][i]);
         tab.AccMagTab[i] = Magnitude(tab.AccTab[0][i], tab.AccTab[1][i], tab.AccTab[2][i]);
-        ComputeFrame(eq, tab, scratch, i, t);
+        ComputeFrame(tab, i);
     }
 }
 

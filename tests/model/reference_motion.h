@@ -34,11 +34,8 @@ float CoordVal(const Equations& eq, float t, int16_t j);
 float CoordD1(const Equations& eq, float t, int16_t j);
 float CoordD2(const Equations& eq, float t, int16_t j);
 
-// The speed one difference step after t, the divisor of the normal's difference quotient.
-float LaterSpeed(const Equations& eq, float t);
-
-// Fills every table but bOutOfRangeTab, which it leaves alone. No guard against overflow
-// or against a zero later speed: those cells come out as the arithmetic gives them.
+// Fills every table but bOutOfRangeTab and bBreakAfterTab, which it leaves alone. No guard
+// against overflow: those cells come out as the arithmetic gives them.
 void ComputeMotion(const Equations& eq, MotionTables& tab);
 
 } // namespace reference

@@ -82,12 +82,27 @@ testing::AssertionResult AllFinite(const MotionTables& tab, int i, unsigned part
     return findings.Result("are not finite");
 }
 
+testing::AssertionResult NoDirection(const MotionTables& tab, int i) {
+    Findings findings([](float v, float) { return !std::isnan(v); });
+    VisitPair(tab, tab, i, Direction, findings);
+    if (auto r = findings.Result("have a value"); !r) return r;
+    if (tab.RadiusTab[i] != 0.0f)
+        return testing::AssertionFailure() << "radius " << tab.RadiusTab[i] << ", not 0";
+    return AllZero(tab, i, Centre);
+}
+
 testing::AssertionResult Usable(const MotionTables& tab) {
     for (int i = 0; i <= model::SampleMax; ++i) {
         const float rho = tab.RadiusTab[i];
         if (tab.bOutOfRangeTab[i] != 0) {
             if (auto r = AllZero(tab, i, FrameParts); !r)
                 return testing::AssertionFailure() << "marked sample " << i << ": " << r.message();
+        } else if (!(tab.SpeedTab[i] > 0.0f)) {
+            if (auto r = AllFinite(tab, i, Time | Kinematics | Arcs); !r)
+                return testing::AssertionFailure() << "sample " << i << ": " << r.message();
+            if (auto r = NoDirection(tab, i); !r)
+                return testing::AssertionFailure()
+                       << "at rest, sample " << i << ": " << r.message();
         } else if (auto r = AllFinite(tab, i, All); !r) {
             return testing::AssertionFailure() << "sample " << i << ": " << r.message();
         } else if (rho != -1.0f && rho < 0.0f) {

@@ -34,6 +34,8 @@ enum Part : unsigned {
     Centre = 1u << 8,
     Arcs = 1u << 9,
 };
+// What follows from the direction of motion, which has none at rest.
+constexpr unsigned Direction = Tangent | Normal | Binormal | AccTan | AccNorm;
 constexpr unsigned FrameParts = Tangent | Normal | Binormal | AccTan | AccNorm | Radius | Centre;
 constexpr unsigned AllButArcs = Time | Kinematics | FrameParts;
 constexpr unsigned All = AllButArcs | Arcs;
@@ -96,8 +98,11 @@ testing::AssertionResult SameBits(const MotionTables& got, const MotionTables& w
                                   unsigned parts);
 testing::AssertionResult AllZero(const MotionTables& tab, int i, unsigned parts);
 testing::AssertionResult AllFinite(const MotionTables& tab, int i, unsigned parts);
-// Holds for any equations: nothing unusable outside the marked samples, a marked sample's
-// frame cleared, and a radius that is a radius or one of the two markers.
+// At rest: no value for the direction and what follows from it, radius 0, centre zero.
+testing::AssertionResult NoDirection(const MotionTables& tab, int i);
+// Holds for any equations: nothing unusable outside the marked samples but the direction at
+// rest, a marked sample's frame cleared, and a radius that is a radius or one of the two
+// markers.
 testing::AssertionResult Usable(const MotionTables& tab);
 
 } // namespace cells
