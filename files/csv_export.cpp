@@ -8,8 +8,8 @@
 
 #include <QCoreApplication>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -40,6 +40,8 @@ std::size_t SignificantDigits(std::string_view text) {
 // A non-finite value has no cell: it would not read back as a number.
 void AppendNumber(QByteArray& out, float value, char decimal) {
     if (!std::isfinite(value)) return;
+    // −0 is 0 to whoever reads the table, and a spreadsheet would show "-0".
+    if (value == 0.0f) value = 0.0f;
     // The text with the fewest digits that reads back as this very single: 0.05f is "0.05",
     // not the nine digits that would also pin it down. The plain form is the shortest in
     // characters, but where it is a whole number written out in full (3269019303936), the

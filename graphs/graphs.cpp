@@ -99,15 +99,16 @@ void LineIfFinite(view::Surface& picture, float x1, float y1, float x2, float y2
     if (Finite(x1, y1, x2, y2)) picture.Line(x1, y1, x2, y2, colour);
 }
 
-// The curve breaks at every unusable sample and goes on with a new path after it.
+// The curve breaks at every unusable sample and where the motion jumps between two samples,
+// and goes on with a new path after it.
 template <typename Usable>
 void DrawCurve(view::Surface& picture, const model::ScalarTab& xs, const model::ScalarTab& ys,
-               Usable usable) {
+               const model::FlagTab& breakAfter, Usable usable) {
     bool previousUsable = usable(0);
     bool onPath = false;
     for (int j = 1; j <= model::SampleMax; ++j) {
         const bool nowUsable = usable(j);
-        if (previousUsable && nowUsable) {
+        if (previousUsable && nowUsable && breakAfter[j - 1] == 0) {
             if (onPath)
                 picture.LineTo(xs[j], ys[j]);
             else
@@ -160,7 +161,8 @@ void DrawGraph(const GraphChoices& gc, const model::MotionTables& tab, int16_t c
     key.Add(xs);
     key.Add(ys);
     key.Add(tab.bOutOfRangeTab);
-    if (!picture.BeginTop(key.Value())) DrawCurve(picture, xs, ys, usable);
+    key.Add(tab.bBreakAfterTab);
+    if (!picture.BeginTop(key.Value())) DrawCurve(picture, xs, ys, tab.bBreakAfterTab, usable);
     picture.EndTop();
     picture.SetPenWidth(1);
 }

@@ -7,6 +7,7 @@
 #include "view/scene_colours.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace view {
@@ -39,10 +40,11 @@ Vec3 Minus(Vec3 p, Vec3 v) {
 }
 
 // One Segment3D and then LineTo3D through the points, started again after any point that
-// is left out or cannot be drawn.
-template <typename PointAt, typename Usable>
-void Path(const Canvas3D& c, int last, PointAt point, Usable usable, int16_t colour, int16_t width,
-          int16_t style) {
+// is left out or cannot be drawn, and at j where joined(j) says the point does not follow
+// on from the one before.
+template <typename PointAt, typename Usable, typename Joined>
+void Path(const Canvas3D& c, int last, PointAt point, Usable usable, Joined joined, int16_t colour,
+          int16_t width, int16_t style) {
     bool havePrevious = false;
     bool started = false;
     Vec3 previous{};
@@ -51,6 +53,7 @@ void Path(const Canvas3D& c, int last, PointAt point, Usable usable, int16_t col
             havePrevious = started = false;
             continue;
         }
+        if (!joined(j)) havePrevious = started = false;
         const Vec3 p = point(j);
         if (started) {
             started = LineTo3D(c, p.x, p.y, p.z, colour, width, style);
@@ -68,11 +71,17 @@ void Path(const Canvas3D& c, std::span<const Vec3> points, int16_t colour, int16
           int16_t style) {
     Path(
         c, static_cast<int>(points.size()) - 1, [&](int k) { return points[k]; },
-        [](int) { return true; }, colour, width, style);
+        [](int) { return true; }, [](int) { return true; }, colour, width, style);
 }
 
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A vector without a value (the direction of motion where the point stops) is not drawn.
 void Vector(const Canvas3D& c, Vec3 from, Vec3 v, int16_t colour, int16_t width,
             std::string_view label) {
+    if (!Finite(v)) return;
     DrawVector(c, from.x, from.y, from.z, v.x, v.y, v.z, colour, width, label);
 }
 
@@ -100,7 +109,7 @@ void GuideBox(const Canvas3D& c, Vec3 b, Vec3 v, int16_t colour) {
 }
 
 void Group(const Canvas3D& c, const DisplayFlags& f, const VectorGroup& g) {
-    if (!(f.*g.flag)) return;
+    if (!(f.*g.flag) || !Finite(g.vector)) return;
     Vector(c, g.start, g.vector, g.colour, 3, g.label);
     if (!f.bShowComponents) return;
     Vector(c, g.start, {g.vector.x, 0.0f, 0.0f}, g.colour, 2, g.componentLabels[0]);
@@ -118,7 +127,9 @@ void Base(const Canvas3D& c, const DisplayFlags& f, const model::MotionTables& t
     if (f.bShowTrajectory) {
         Path(
             c, SampleMax, [&](int j) { return At(tab.PosTab, j); },
-            [&](int j) { return tab.bOutOfRangeTab[j] == 0; }, SceneColour.trajectory, 1, PenSolid);
+            [&](int j) { return tab.bOutOfRangeTab[j] == 0; },
+            [&](int j) { return tab.bBreakAfterTab[j - 1] == 0; }, SceneColour.trajectory, 1,
+            PenSolid);
     }
 }
 
@@ -161,7 +172,7 @@ void CurrentSample(const Canvas3D& c, const DisplayFlags& f, const model::Motion
 
     if (f.bShowAt) Vector(c, r, at, SceneColour.tangentialAcceleration, 3, "a_t");
     if (f.bShowAn) Vector(c, r, an, SceneColour.normalAcceleration, 3, "a_n");
-    if (f.bShowAn && f.bShowAt && f.bShowGuides && f.bShowA) {
+    if (f.bShowAn && f.bShowAt && f.bShowGuides && f.bShowA && Finite(at) && Finite(an)) {
         Path(c, std::array{Plus(r, at), Plus(r, a), Plus(r, an)}, SceneColour.construction, 1,
              PenDashed);
     }
@@ -178,7 +189,8 @@ void CurrentSample(const Canvas3D& c, const DisplayFlags& f, const model::Motion
                     return Vec3{tab.Arc(arc, 0, k, j), tab.Arc(arc, 1, k, j),
                                 tab.Arc(arc, 2, k, j)};
                 },
-                [](int) { return true; }, SceneColour.osculatingCircle, 3, PenSolid);
+                [](int) { return true; }, [](int) { return true; }, SceneColour.osculatingCircle, 3,
+                PenSolid);
         }
     }
 
@@ -200,6 +212,7 @@ std::uint64_t SceneBaseKey(const ViewState& v, const DisplayFlags& f, const Scen
     h.Add(marks.TipRadius);
     h.Add(tab.PosTab);
     h.Add(tab.bOutOfRangeTab);
+    h.Add(tab.bBreakAfterTab);
     return h.Value();
 }
 

@@ -31,8 +31,8 @@ namespace {
 
 constexpr int ColumnCount = 15;
 constexpr char HeaderText[] = "t (s),x (m),y (m),z (m),v_x (m/s),v_y (m/s),v_z (m/s),v (m/s),"
-                             "a_x (m/s^2),a_y (m/s^2),a_z (m/s^2),a (m/s^2),a_t (m/s^2),"
-                             "a_n (m/s^2),rho (m)";
+                              "a_x (m/s^2),a_y (m/s^2),a_z (m/s^2),a (m/s^2),a_t (m/s^2),"
+                              "a_n (m/s^2),rho (m)";
 
 QLocale Czech() {
     return QLocale(QLocale::Czech, QLocale::CzechRepublic);
@@ -99,8 +99,10 @@ std::vector<std::optional<float>> ExpectedRow(const model::MotionTables& tab, in
     }
     row[7] = tab.SpeedTab[i];
     row[11] = tab.AccMagTab[i];
-    row[12] = static_cast<float>(along);
-    row[13] = static_cast<float>(std::sqrt(normal));
+    if (tab.SpeedTab[i] > 0.0f) { // at rest the direction, and so a_t and a_n, has no value
+        row[12] = static_cast<float>(along);
+        row[13] = static_cast<float>(std::sqrt(normal));
+    }
     if (tab.RadiusTab[i] > 0.0f) row[14] = tab.RadiusTab[i];
     return row;
 }
@@ -165,7 +167,6 @@ void ExpectShortestNumber(const QString& cell, const QRegularExpression& shape, 
     ASSERT_TRUE(match.hasMatch()) << cell.toStdString();
     ExpectShortest(cell, match, value);
 }
-
 
 // Reads the whole text back by the locale's rules and compares every cell with the tables,
 // bit for bit.
@@ -278,7 +279,7 @@ TEST(MotionCsvTest, OutOfRangeSampleKeepsOnlyItsTime) {
 
 TEST(MotionCsvTest, TangentialAccelerationIsSignedAndRadiusEmptyWithoutCurvature) {
     // Straight motion slowing down: a_t = -2 along the tangent, no normal part, no radius;
-    // at t = 20 the point stands still, so there is no tangent either (RadiusTab 0).
+    // at t = 20 the point stands still, so there is no direction and neither a_t nor a_n.
     const std::unique_ptr<model::MotionTables> tab = Computed(BrakingAlongX());
     ASSERT_EQ(tab->RadiusTab[1], -1.0f);
     ASSERT_EQ(tab->RadiusTab[model::SampleMax], 0.0f);
@@ -287,10 +288,23 @@ TEST(MotionCsvTest, TangentialAccelerationIsSignedAndRadiusEmptyWithoutCurvature
         const QStringList& line = cells[static_cast<size_t>(i) + 1];
         ASSERT_EQ(line.size(), ColumnCount);
         const bool moving = i < model::SampleMax;
-        EXPECT_EQ(line[12], moving ? QStringLiteral("-2") : QStringLiteral("0")) << i;
-        EXPECT_EQ(line[13], QStringLiteral("0")) << i;
+        EXPECT_EQ(line[12], moving ? QStringLiteral("-2") : QString()) << i;
+        EXPECT_EQ(line[13], moving ? QStringLiteral("0") : QString()) << i;
         EXPECT_EQ(line[14], QString()) << i;
     }
+}
+
+TEST(MotionCsvTest, NegativeZeroIsWrittenAsZero) {
+    // The helix's x velocity at t = 0 is −0 (−2·2·sin 0); cells set to −0 by hand too.
+    std::unique_ptr<model::MotionTables> tab = Computed(Helix());
+    tab->PosTab[1][3] = -0.0f;
+    tab->AccTab[2][3] = -0.0f;
+    const std::vector<QStringList> cells = Cells(MotionCsv(*tab, QLocale::c()), QLatin1Char(','));
+    for (int i = 1; i <= model::SampleCount; ++i)
+        for (const QString& cell : cells[static_cast<size_t>(i)])
+            ASSERT_FALSE(cell.startsWith(QLatin1String("-0")) && cell.size() == 2) << i;
+    EXPECT_EQ(cells[4][2], QStringLiteral("0"));
+    EXPECT_EQ(cells[4][10], QStringLiteral("0"));
 }
 
 TEST(MotionCsvTest, HelixHasNoTangentialAndAConstantNormalAcceleration) {

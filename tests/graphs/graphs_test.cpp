@@ -394,6 +394,16 @@ std::vector<Primitive> WithCurveRuns(const GraphChoices& gc, const RecordingSurf
     return expected;
 }
 
+TEST_F(GraphsTest, TheCurveBreaksWhereTheMotionJumpsBetweenSamples) {
+    for (int j = 0; j <= SampleMax; ++j)
+        tab->PosTab[0][j] = static_cast<float>(std::sin(j * 0.05));
+    for (const int j : {0, 120, 121, 399})
+        tab->bBreakAfterTab[j] = Flagged;
+    Build();
+    Draw(137);
+    ExpectPrimitives(picture2, WithCurveRuns(gc, picture2, {{1, 120}, {122, 399}}));
+}
+
 TEST_F(GraphsTest, OutOfRangeSamplesBreakTheCurveAndStayOutOfTheRange) {
     for (int j = 0; j <= SampleMax; ++j)
         tab->PosTab[0][j] = static_cast<float>(std::sin(j * 0.05));

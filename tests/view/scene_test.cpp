@@ -812,6 +812,43 @@ TEST_F(SceneTest, OutOfRangeSamplesBreakTheTrajectory) {
     EXPECT_TRUE(SameSequence(Draw(0), e.items));
 }
 
+TEST_F(SceneTest, ThePathBreaksWhereTheMotionJumpsBetweenSamples) {
+    for (const int j : {0, 150, 151, 399})
+        tab->bBreakAfterTab[j] = -1;
+    Expected e = Base();
+    e.items.resize(e.items.size() - 400);
+    // 0 stands alone; so do 151 between two breaks and 400 after the last.
+    e.Path(Positions(1, 150), 0, 1, PenSolid);
+    e.Path(Positions(152, 399), 0, 1, PenSolid);
+    e.Body(Get(tab->PosTab, 0));
+    EXPECT_TRUE(SameSequence(Draw(0), e.items));
+}
+
+// Where the point stops the direction of motion has no value: only r, v and a are drawn,
+// with their components and guides, and the point.
+TEST_F(SceneTest, AtRestNothingThatFollowsFromTheDirectionIsDrawn) {
+    SetSampleByHand();
+    AllOn();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    for (model::VectorTab* t :
+         {&tab->TangentTab, &tab->NormalTab, &tab->BinormalTab, &tab->AccTanTab, &tab->AccNormTab})
+        Set(*t, J, {nan, nan, nan});
+    tab->RadiusTab[J] = 0.0f;
+    const std::vector<Primitive>& drawn = Draw(J);
+    for (const Primitive& p : drawn) {
+        ASSERT_TRUE(std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) &&
+                    std::isfinite(p.y2));
+        for (const char* label : {"tau", "n", "ni", "a_t", "a_n", "S"})
+            ASSERT_NE(p.text, label);
+    }
+    const std::vector<Primitive> with(drawn.begin(), drawn.end());
+    f.bShowTau = f.bShowN = f.bShowNi = f.bShowAt = f.bShowAn = f.bShowCircle = Off;
+    // The same drawing after the Clear, which records the fill the last drawing left.
+    const std::vector<Primitive>& off = Draw(J);
+    ASSERT_EQ(with.size(), off.size());
+    EXPECT_TRUE(std::equal(with.begin() + 1, with.end(), off.begin() + 1));
+}
+
 class OutOfRangeSample : public SceneTest, public testing::WithParamInterface<int16_t> {};
 
 TEST_P(OutOfRangeSample, ShowsOnlyAxesOriginAndTrajectory) {
@@ -1015,7 +1052,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      ExtremeView{"PlaneXY", 0, 0, 3e38f, 0, 0}),
                      testing::Values(ExtremeTable{"Computed", 0.0f}, ExtremeTable{"Huge", 3e38f},
                                      ExtremeTable{"Largest", std::numeric_limits<float>::max()},
-                                     ExtremeTable{"Infinite", FloatInf}, ExtremeTable{"NaN", FloatNaN})),
+                                     ExtremeTable{"Infinite", FloatInf},
+                                     ExtremeTable{"NaN", FloatNaN})),
     [](const auto& test) {
         return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
     });
@@ -1079,6 +1117,7 @@ const KeyChange KeyChanges[] = {
     {"Labels", [](VS&, DF& f, SM&, MT&) { f.bShowLabels = Off; }, true},
     {"OnePosition", [](VS&, DF&, SM&, MT& t) { t.PosTab[2][399] += 0.5f; }, true},
     {"OutOfRange", [](VS&, DF&, SM&, MT& t) { t.bOutOfRangeTab[123] = -1; }, true},
+    {"Break", [](VS&, DF&, SM&, MT& t) { t.bBreakAfterTab[45] = -1; }, true},
     {"TipRadius", [](VS&, DF&, SM& m, MT&) { m.TipRadius = 0.5f; }, true},
     {"VelocityFlag", [](VS&, DF& f, SM&, MT&) { f.bShowV = On; }, false},
     {"ComponentsAndGuides", [](VS&, DF& f, SM&, MT&) { f.bShowComponents = f.bShowGuides = On; },
