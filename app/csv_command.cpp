@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 int RunCsvCommand(const LocalPath& output, const std::optional<LocalPath>& equations) {
@@ -31,6 +32,17 @@ int RunCsvCommand(const LocalPath& output, const std::optional<LocalPath>& equat
     } else {
         model::SetDefaultEquations(eq);
     }
+    // A table of times alone would be written, and read as a motion, without a word.
+    const std::array<bool, model::CoordCount> none = model::CoordinatesWithoutValue(eq);
+    for (int j = 0; j < model::CoordCount; ++j)
+        if (none[static_cast<std::size_t>(j)])
+            return Fail(
+                QCoreApplication::translate(
+                    "CommandLine", "%1(t) = %2 nemá v úseku od %3 s do %4 s žádnou hodnotu.")
+                    .arg(QChar(u'x' + j))
+                    .arg(QString::fromStdString(eq.ExprText[static_cast<std::size_t>(j)]))
+                    .arg(eq.TimeStart)
+                    .arg(eq.TimeEnd));
     const std::unique_ptr<model::MotionTables> tab = model::AllocateMotionTables();
     model::ComputeMotion(eq, *tab);
     QString error;

@@ -378,7 +378,10 @@ QString ReadCoord(const QJsonValue& value, int j, bool freeForm, model::Equation
     return {};
 }
 
-QString SpanFault() {
+QString SpanFault(model::SpanFault fault = model::SpanFault::NotIncreasing) {
+    if (fault == model::SpanFault::TooShort)
+        return QCoreApplication::translate(
+            "Files", "časový úsek „span“ je příliš krátký na 401 různých okamžiků");
     return QCoreApplication::translate("Files",
                                        "časový úsek „span“ musí splňovat −1000 ≤ t₀ < t₁ ≤ 1000");
 }
@@ -391,10 +394,11 @@ QString ReadSpan(const QJsonValue& value, model::Equations& eq) {
     // Bounds on the numbers as written, as for the coefficients; then on the singles kept.
     const double t0 = span.at(0).toDouble();
     const double t1 = span.at(1).toDouble();
-    if (!(t0 >= -model::TimeLimit && t1 <= model::TimeLimit)) return SpanFault();
+    const model::SpanFault fault = model::CheckTimeSpan(t0, t1);
+    if (fault != model::SpanFault::None) return SpanFault(fault);
     eq.TimeStart = static_cast<float>(t0);
     eq.TimeEnd = static_cast<float>(t1);
-    return model::TimeSpanValid(eq) ? QString() : SpanFault();
+    return {};
 }
 
 // Empty when the document holds valid equations; they then stand in eq.
@@ -496,7 +500,8 @@ bool DefaultSpan(const model::Equations& eq) {
     const model::Equations defaults;
     return std::bit_cast<std::uint32_t>(eq.TimeStart) ==
                std::bit_cast<std::uint32_t>(defaults.TimeStart) &&
-           std::bit_cast<std::uint32_t>(eq.TimeEnd) == std::bit_cast<std::uint32_t>(defaults.TimeEnd);
+           std::bit_cast<std::uint32_t>(eq.TimeEnd) ==
+               std::bit_cast<std::uint32_t>(defaults.TimeEnd);
 }
 
 bool NeedsFreeForm(const model::Equations& eq) {

@@ -6,6 +6,7 @@
 #include "model/arc_terms.h"
 #include "model/expression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -345,6 +346,24 @@ void ComputeMotion(const Equations& eq, MotionTables& tab) {
             ClearFrameSample(tab, i);
         }
     }
+}
+
+std::array<bool, CoordCount> CoordinatesWithoutValue(const Equations& eq) {
+    std::array<bool, CoordCount> none{};
+    if (!TimeSpanValid(eq)) return none;
+    std::array<double, SampleCount> times;
+    for (int i = 0; i < SampleCount; ++i)
+        times[i] = SampleTime(eq.TimeStart, eq.TimeEnd, i);
+    std::vector<Jet> jets(SampleCount);
+    for (int16_t j = 0; j < CoordCount; ++j) {
+        if (eq.ExprText[j].empty()) continue;
+        Expression expression(eq.ExprText[j]);
+        if (!expression.Valid()) continue;
+        expression.EvaluateMany(times, jets);
+        none[j] = std::none_of(jets.begin(), jets.end(),
+                               [](const Jet& q) { return std::isfinite(q.value); });
+    }
+    return none;
 }
 
 } // namespace model

@@ -76,4 +76,9 @@ float SampleTimeStep(const Equations& eq);
 // invalid span the times are those of the default span).
 void ComputeMotion(const Equations& eq, MotionTables& tab);
 
+// For each coordinate: true when it is an expression that reads but has no value at any
+// sample of a valid span (ln(−t) over a span after 0, sqrt(−1 − t²)), so that nothing of the
+// motion could be shown.
+std::array<bool, CoordCount> CoordinatesWithoutValue(const Equations& eq);
+
 } // namespace model

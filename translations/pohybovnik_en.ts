@@ -200,6 +200,10 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <source>Čas --time %1 s leží mimo pohyb, který trvá od %2 do %3 s.</source>
         <translation>The time --time %1 s lies outside the motion, which lasts from %2 to %3 s.</translation>
     </message>
+    <message>
+        <source>%1(t) = %2 nemá v úseku od %3 s do %4 s žádnou hodnotu.</source>
+        <translation>%1(t) = %2 has no value in the span from %3 s to %4 s.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -884,6 +888,10 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <source>otevřít</source>
         <translation>opened</translation>
     </message>
+    <message>
+        <source>časový úsek „span“ je příliš krátký na 401 různých okamžiků</source>
+        <translation>the time span “span” is too short for 401 distinct instants</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -1177,6 +1185,14 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>t₀: %1; t₁: %2</source>
         <translation>t₀: %1; t₁: %2</translation>
+    </message>
+    <message>
+        <source>Úsek je příliš krátký na 401 různých okamžiků</source>
+        <translation>The span is too short for 401 distinct instants</translation>
+    </message>
+    <message>
+        <source>%1(t) nemá v úseku od t₀ do t₁ žádnou hodnotu</source>
+        <translation>%1(t) has no value in the span from t₀ to t₁</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "files/equation_file.h"
 #include "model/expression.h"
+#include "model/motion.h"
 #include "window/undo.h"
 
 #include <QCheckBox>
@@ -59,9 +60,8 @@ void Underline(QLineEdit& field, int from, int to) {
         QTextCharFormat format;
         format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         format.setUnderlineColor(Qt::red);
-        attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
-                                                       from - field.cursorPosition(), to - from,
-                                                       format));
+        attributes.append(QInputMethodEvent::Attribute(
+            QInputMethodEvent::TextFormat, from - field.cursorPosition(), to - from, format));
     }
     QInputMethodEvent event(QString(), attributes);
     QCoreApplication::sendEvent(&field, &event);
@@ -79,8 +79,9 @@ FreeFormDialog::Fault ExpressionFault(const QString& text) {
     return {ExpressionErrorText(e), from, to};
 }
 
-// A time of the span: a number or an expression without t ("2*pi"), rounded to single.
-FreeFormDialog::Fault TimeFault(const QString& text, float& seconds) {
+// A time of the span: a number or an expression without t ("2*pi"), as typed; the span
+// keeps it rounded to single.
+FreeFormDialog::Fault TimeFault(const QString& text, double& seconds) {
     FreeFormDialog::Fault fault = ExpressionFault(text);
     if (!fault.message.isEmpty()) return fault;
     model::Expression expression(text.toStdString());
@@ -88,11 +89,11 @@ FreeFormDialog::Fault TimeFault(const QString& text, float& seconds) {
     if (nodes.size() != 1 || nodes[0].op != model::ExprOp::Const)
         return {QCoreApplication::translate("FreeFormDialog", "Čas nesmí záviset na t"), 0,
                 static_cast<int>(text.size())};
-    seconds = static_cast<float>(nodes[0].value);
+    seconds = nodes[0].value;
     if (!(seconds >= -model::TimeLimit && seconds <= model::TimeLimit))
-        return {QCoreApplication::translate("FreeFormDialog",
-                                            "Čas musí ležet mezi −1000 s a 1000 s"),
-                0, static_cast<int>(text.size())};
+        return {
+            QCoreApplication::translate("FreeFormDialog", "Čas musí ležet mezi −1000 s a 1000 s"),
+            0, static_cast<int>(text.size())};
     return {};
 }
 
@@ -189,20 +190,40 @@ void FreeFormDialog::Check() {
         const auto n = static_cast<std::size_t>(j);
         faults_[n] = onTemplate_[n]->isChecked() ? Fault{} : ExpressionFault(fields_[n]->text());
     }
-    float start = 0.0f;
-    float end = 0.0f;
+    double start = 0.0;
+    double end = 0.0;
     faults_[StartField] = TimeFault(fields_[StartField]->text(), start);
     faults_[EndField] = TimeFault(fields_[EndField]->text(), end);
-    if (faults_[StartField].message.isEmpty() && faults_[EndField].message.isEmpty() &&
-        !(start < end))
-        faults_[EndField] = {tr("Začátek t₀ musí být menší než konec t₁"), 0,
-                             static_cast<int>(fields_[EndField]->text().size())};
+    if (faults_[StartField].message.isEmpty() && faults_[EndField].message.isEmpty()) {
+        const int whole = static_cast<int>(fields_[EndField]->text().size());
+        const model::SpanFault span = model::CheckTimeSpan(start, end);
+        if (span == model::SpanFault::NotIncreasing)
+            faults_[EndField] = {tr("Začátek t₀ musí být menší než konec t₁"), 0, whole};
+        else if (span == model::SpanFault::TooShort)
+            faults_[EndField] = {tr("Úsek je příliš krátký na 401 různých okamžiků"), 0, whole};
+    }
+    NameCoordinatesWithoutValue();
     for (int f = 0; f < FieldCount; ++f)
         ShowFault(f);
     const bool valid = Equations().has_value();
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(valid);
-    if (valid) previewTimer_->start();
-    else previewTimer_->stop();
+    if (valid)
+        previewTimer_->start();
+    else
+        previewTimer_->stop();
+}
+
+// An expression that reads but has no value anywhere in the span would show nothing at all.
+void FreeFormDialog::NameCoordinatesWithoutValue() {
+    const std::optional<model::Equations> eq = Equations();
+    if (!eq) return;
+    const std::array<bool, model::CoordCount> none = model::CoordinatesWithoutValue(*eq);
+    for (int j = 0; j < model::CoordCount; ++j) {
+        const auto n = static_cast<std::size_t>(j);
+        if (!none[n]) continue;
+        faults_[n] = {tr("%1(t) nemá v úseku od t₀ do t₁ žádnou hodnotu").arg(QChar(u'x' + j)), 0,
+                      static_cast<int>(fields_[n]->text().size())};
+    }
 }
 
 void FreeFormDialog::ShowFault(int field) {
@@ -213,9 +234,8 @@ void FreeFormDialog::ShowFault(int field) {
     QString text = fault.message;
     if (field == EndField) {
         const QString& start = faults_[StartField].message;
-        text = start.isEmpty() || text.isEmpty()
-                   ? start + text
-                   : tr("t₀: %1; t₁: %2").arg(start, text);
+        text = start.isEmpty() || text.isEmpty() ? start + text
+                                                 : tr("t₀: %1; t₁: %2").arg(start, text);
     }
     message.setText(text);
 }
@@ -243,11 +263,15 @@ std::optional<model::Equations> FreeFormDialog::Equations() const {
     model::Equations eq = given_;
     for (int j = 0; j < model::CoordCount; ++j) {
         const auto n = static_cast<std::size_t>(j);
-        eq.ExprText[n] = onTemplate_[n]->isChecked() ? std::string()
-                                                     : fields_[n]->text().toStdString();
+        eq.ExprText[n] =
+            onTemplate_[n]->isChecked() ? std::string() : fields_[n]->text().toStdString();
     }
-    TimeFault(fields_[StartField]->text(), eq.TimeStart);
-    TimeFault(fields_[EndField]->text(), eq.TimeEnd);
+    double start = 0.0;
+    double end = 0.0;
+    TimeFault(fields_[StartField]->text(), start);
+    TimeFault(fields_[EndField]->text(), end);
+    eq.TimeStart = static_cast<float>(start);
+    eq.TimeEnd = static_cast<float>(end);
     return eq;
 }
 

@@ -38,7 +38,9 @@ public:
     const Fault& FaultOf(int field) const { return faults_[static_cast<std::size_t>(field)]; }
 
     QLineEdit& Field(int field) const { return *fields_[static_cast<std::size_t>(field)]; }
-    QCheckBox& TemplateBox(int coord) const { return *onTemplate_[static_cast<std::size_t>(coord)]; }
+    QCheckBox& TemplateBox(int coord) const {
+        return *onTemplate_[static_cast<std::size_t>(coord)];
+    }
 
     // Below the window, or else beside it, where the screen has room: the window's picture,
     // graphs and panel follow the typing and should stay in sight.
@@ -55,6 +57,7 @@ private:
     static constexpr int FieldCount = model::CoordCount + 2;
 
     void Check();
+    void NameCoordinatesWithoutValue();
     void ShowFault(int field);
     void SendPreview();
 
@@ -68,4 +71,3 @@ private:
     QDialogButtonBox* buttons_ = nullptr;
     QTimer* previewTimer_ = nullptr;
 };
-

@@ -381,7 +381,21 @@ TEST_F(CommandLine, FreeFormEquationsAndTheirSpanAreExported) {
     const QList<QByteArray> lines = csv.split('\n');
     ASSERT_GT(lines.size(), model::SampleCount);
     EXPECT_TRUE(lines[1].startsWith("-6.2832,")) << lines[1].toStdString();
-    EXPECT_NEAR(lines[model::SampleCount].split(',')[0].toDouble(), 6.2832, 1e-5);
+    EXPECT_TRUE(lines[model::SampleCount].startsWith("6.2832,"))
+        << lines[model::SampleCount].toStdString();
+}
+
+// A coordinate without a value anywhere in the span would give a table of times alone.
+TEST_F(CommandLine, ACoordinateWithoutAValueInTheSpanIsRefused) {
+    model::Equations eq = DefaultEquations();
+    eq.ExprText[1] = "ln(-t)";
+    const QByteArray file = Path("nic.pohyb");
+    WriteNative(file, EquationFileBytes(eq));
+    const RunResult run = Csv({Named("nic.csv"), QFile::decodeName(file)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("pohybovnik: y(t) = ln(-t) ")) << run.err.toStdString();
+    EXPECT_EQ(KindOf(Path("nic.csv")), 0u);
 }
 
 // ---- The language of the messages ----------------------------------------------------------

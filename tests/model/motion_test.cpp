@@ -536,6 +536,20 @@ TEST(TimeGrid, SymmetricSpanSamplesTheMiddleExactly) {
     }
 }
 
+TEST(CoordinatesWithoutValue, AreThoseWithNoValueAtAnySample) {
+    const struct {
+        Equations eq;
+        std::array<bool, 3> want;
+    } cases[] = {
+        {FreeForm("ln(-t)", "sqrt(-1 - t^2)", "t"), {true, true, false}},
+        {FreeForm("ln(-t)", "0", "1/t", -5.0f, 0.0f), {false, false, false}},
+        {FreeForm("asin(t + 5)", "2t + ", "0"), {true, false, false}}, // a mistake is told apart
+        {cases::Helix(), {false, false, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model::CoordinatesWithoutValue(c.eq), c.want) << c.eq.ExprText[0];
+}
+
 // ---------------------------------------------------------------------------------------
 // Values beyond the single range
 

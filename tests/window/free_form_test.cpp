@@ -191,16 +191,34 @@ constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 INSTANTIATE_TEST_SUITE_P(
     Typing, TypedSpan,
     testing::Values(
-        SpanCase{"0", "2,65", "", 0, 0.0f, 2.65f},
-        SpanCase{"-2pi", "2*pi", "", 0, -TwoPi, TwoPi},
+        SpanCase{"0", "2,65", "", 0, 0.0f, 2.65f}, SpanCase{"-2pi", "2*pi", "", 0, -TwoPi, TwoPi},
         SpanCase{"-1000", "1000", "", 0, -1000.0f, 1000.0f},
         SpanCase{"0", "1000.5", "Čas musí ležet mezi −1000 s a 1000 s", 4, 0, 0},
         SpanCase{"-1001", "0", "Čas musí ležet mezi −1000 s a 1000 s", 3, 0, 0},
         SpanCase{"5", "5", "Začátek t₀ musí být menší než konec t₁", 4, 0, 0},
         SpanCase{"20", "0", "Začátek t₀ musí být menší než konec t₁", 4, 0, 0},
+        // Apart as typed, yet too close for 401 distinct times once kept as singles.
+        SpanCase{"0", "10^-300", "Úsek je příliš krátký na 401 různých okamžiků", 4, 0, 0},
+        SpanCase{"999,99", "1000", "Úsek je příliš krátký na 401 různých okamžiků", 4, 0, 0},
         SpanCase{"t", "20", "Čas nesmí záviset na t", 3, 0, 0},
         SpanCase{"0", "2 s", "Neznámý název „s“, proměnná je t (znak 3)", 4, 0, 0},
         SpanCase{"", "20", "Výraz je prázdný", 3, 0, 0}));
+
+// An expression with no value anywhere in the span would leave nothing to show; a span where
+// it has values takes it.
+TEST(FreeFormDialogSpan, ACoordinateWithoutAValueInTheSpanIsNamed) {
+    FreeFormDialog dialog(Defaults());
+    Type(dialog.Field(1), QStringLiteral("ln(-t)"));
+    const QString message = QStringLiteral("y(t) nemá v úseku od t₀ do t₁ žádnou hodnotu");
+    EXPECT_EQ(dialog.FaultOf(1).message, message);
+    EXPECT_TRUE(MessageShown(dialog, message));
+    EXPECT_FALSE(OkEnabled(dialog));
+
+    Type(dialog.Field(3), QStringLiteral("-5"));
+    Type(dialog.Field(4), QStringLiteral("1"));
+    EXPECT_EQ(dialog.FaultOf(1).message, QString());
+    EXPECT_TRUE(OkEnabled(dialog));
+}
 
 TEST(FreeFormDialogTemplate, TypingLeavesTheTemplateAndTheBoxBringsItBack) {
     const Equations eq = Defaults();
