@@ -38,21 +38,22 @@ if ! simulation=$(apt-get install --simulate --no-install-recommends "$deb" "$vi
     fail "apt cannot install the packages: $simulation"
 fi
 
-# A list of the packages a Depends field names, each between spaces.
-depends_of() {
-    echo " $(dpkg-deb -f "$1" Depends | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
+# The packages a field of a package names (Depends, Recommends), each between spaces.
+names_in() {
+    echo " $(dpkg-deb -f "$1" "$2" | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
 }
-depends=$(depends_of "$deb")
-video_depends=$(depends_of "$video_deb")
+depends=$(names_in "$deb" Depends)
+video_depends=$(names_in "$video_deb" Depends)
 [[ $depends == *" pohybovnik-video "* ]] && fail "pohybovnik depends on pohybovnik-video"
-[[ " $(dpkg-deb -f "$deb" Recommends | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') " == *" pohybovnik-video "* ]] ||
+[[ $(names_in "$deb" Recommends) == *" pohybovnik-video "* ]] ||
     fail "pohybovnik does not recommend pohybovnik-video"
 [[ $(dpkg-deb -f "$video_deb" Depends) == *"pohybovnik (= $version)"* ]] ||
     fail "pohybovnik-video does not depend on pohybovnik (= $version): $(dpkg-deb -f "$video_deb" Depends)"
 # Nothing the program's package pulls in, however far down, is FFmpeg.
 # shellcheck disable=SC2086 # one package name a word
 ffmpeg=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
-    --no-replaces --no-enhances $depends 2>/dev/null | grep -E '^lib(av(codec|device|filter|format|util)|postproc|sw(resample|scale))[0-9]' |
+    --no-replaces --no-enhances $depends 2>/dev/null |
+    grep -E '^lib(av(codec|device|filter|format|util)|postproc|sw(resample|scale))[0-9]' |
     sort -u || true)
 [ -z "$ffmpeg" ] || fail "pohybovnik pulls in FFmpeg: $(tr '\n' ' ' <<<"$ffmpeg")"
 
@@ -172,8 +173,8 @@ options_in() {
 }
 # One line for each form of a usage or synopsis: its options, separated by spaces.
 forms() {
-    awk '/^ *(usage: )?pohybovnik( |$)/ { if (form != "") print form; form = "" }
-        { sub(/^ *(usage: )?pohybovnik/, ""); form = form " " $0 }
+    awk '/^ *([[:alpha:]]+: +)?pohybovnik( |$)/ { if (form != "") print form; form = "" }
+        { sub(/^ *([[:alpha:]]+: +)?pohybovnik/, ""); form = form " " $0 }
         END { if (form != "") print form }' |
         while read -r form; do
             echo "[$(options_in <<<"$form" | tr '\n' ' ')]"
