@@ -23,6 +23,13 @@ const VideoModule& ProgramModule() {
 } // namespace
 
 VideoModule OpenVideoModule(const QString& path) {
+    // Packaged apart, so that a computer without videos does without FFmpeg.
+    if (!QFileInfo::exists(path)) {
+        return {nullptr, QCoreApplication::translate(
+                             "VideoExport",
+                             "k ukládání videa je potřeba balíček pohybovnik-video, který není "
+                             "nainstalován")};
+    }
     QLibrary library(path);
     const auto make = reinterpret_cast<MakeVideoWriter>(library.resolve(MakeVideoWriterName));
     if (!make) {
@@ -37,7 +44,12 @@ QString VideoModulePath() {
     const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
     const QString installed =
         QDir::cleanPath(program.dir().filePath(QStringLiteral(POHYBOVNIK_VIDEO_MODULE_INSTALLED)));
-    return QFileInfo::exists(installed) ? installed : QStringLiteral(POHYBOVNIK_VIDEO_MODULE_BUILT);
+    if (QFileInfo::exists(installed)) return installed;
+    // An installed program must not pick up a module of some build tree on the computer.
+    const QString buildTree = QFileInfo(QStringLiteral(POHYBOVNIK_BUILD_DIR)).canonicalFilePath();
+    const bool ofTheBuild =
+        !buildTree.isEmpty() && program.absoluteFilePath().startsWith(buildTree + QLatin1Char('/'));
+    return ofTheBuild ? QStringLiteral(POHYBOVNIK_VIDEO_MODULE_BUILT) : installed;
 }
 
 VideoWriter::VideoWriter() {

@@ -46,7 +46,8 @@ struct VideoModule {
 // Opens the module at path, which stays loaded, and finds its function.
 VideoModule OpenVideoModule(const QString& path);
 
-// Where the program's module is: beside the installed program, else where this build made it.
+// Where the program's module is: beside the installed program, else, for a program of the
+// build tree, where this build made it.
 QString VideoModulePath();
 
 } // namespace media

@@ -2606,6 +2606,10 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <source>knihovnu pro video nelze načíst (%1)</source>
         <translation>the video library cannot be loaded (%1)</translation>
     </message>
+    <message>
+        <source>k ukládání videa je potřeba balíček pohybovnik-video, který není nainstalován</source>
+        <translation>saving videos needs the package pohybovnik-video, which is not installed</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportDialog</name>

@@ -3,7 +3,7 @@
 
 # Installs the build into an empty prefix and checks that a desktop finds everything the
 # entries name: the program, its menu entry, software-centre entry, icons and file type;
-# and that its manual pages, copyright and changelog are there.
+# and that its video module, manual pages, copyright and changelog are there.
 # Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=16;...
 #         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -36,6 +36,12 @@ endforeach()
 execute_process(COMMAND test -x "${PREFIX}/bin/pohybovnik" RESULT_VARIABLE not_executable)
 if(not_executable)
   fail("bin/pohybovnik is not an executable file")
+endif()
+# The video module, of its own install component, comes along where the program looks for it.
+file(GLOB video_module "${PREFIX}/lib/*/pohybovnik/pohybovnik-video.so"
+  "${PREFIX}/lib/pohybovnik/pohybovnik-video.so")
+if(NOT video_module)
+  fail("missing the video module lib/<multiarch>/pohybovnik/pohybovnik-video.so")
 endif()
 
 # Each PNG must really be the size its folder promises: the window's icon and the icon

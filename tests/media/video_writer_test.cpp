@@ -497,6 +497,7 @@ TEST(VideoModule, TheProgramStartsWithoutFfmpeg) {
 struct BadModule {
     const char* name;
     QString (*path)(const QDir& scratch);
+    const char* failure; // how the reason begins
 };
 
 void PrintTo(const BadModule& bad, std::ostream* out) {
@@ -505,19 +506,21 @@ void PrintTo(const BadModule& bad, std::ostream* out) {
 
 class MissingVideoModule : public testing::TestWithParam<BadModule> {};
 
-// A module that cannot be opened, or is not the program's, is refused with the reason.
+// A module that is not there names the package that brings it; one that cannot be opened, or
+// is not the program's, is refused with the reason.
 TEST_P(MissingVideoModule, IsRefusedWithItsReason) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const media::VideoModule module = media::OpenVideoModule(GetParam().path(QDir(scratch.path())));
     EXPECT_EQ(module.make, nullptr);
-    EXPECT_TRUE(module.failure.startsWith(QStringLiteral("knihovnu pro video nelze načíst (")))
+    EXPECT_TRUE(module.failure.startsWith(QString::fromUtf8(GetParam().failure)))
         << module.failure.toStdString();
-    EXPECT_TRUE(module.failure.endsWith(QLatin1Char(')'))) << module.failure.toStdString();
 }
 
+const char* const CannotLoad = "knihovnu pro video nelze načíst (";
 const BadModule BadModules[] = {
-    {"Missing", [](const QDir& scratch) { return scratch.filePath(QStringLiteral("none.so")); }},
+    {"Missing", [](const QDir& scratch) { return scratch.filePath(QStringLiteral("none.so")); },
+     "k ukládání videa je potřeba balíček pohybovnik-video, který není nainstalován"},
     {"NotALibrary",
      [](const QDir& scratch) {
          const QString path = scratch.filePath(QStringLiteral("text.so"));
@@ -525,12 +528,14 @@ const BadModule BadModules[] = {
          if (!file.open(QIODevice::WriteOnly) || file.write("not a library\n") < 0)
              ADD_FAILURE() << "cannot write " << path.toStdString();
          return path;
-     }},
+     },
+     CannotLoad},
     {"WithoutTheFunction",
      [](const QDir&) {
          return QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
                 QStringLiteral("/libQt6Core.so.6");
-     }},
+     },
+     CannotLoad},
 };
 
 INSTANTIATE_TEST_SUITE_P(VideoModule, MissingVideoModule, testing::ValuesIn(BadModules),
