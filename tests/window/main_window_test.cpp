@@ -16,9 +16,11 @@
 #include "window/editor.h"
 #include "window/example_showings.h"
 #include "window/main_window.h"
+#include "window/print_preview.h"
 #include "window/scale_host.h"
 #include "window/refusal_note.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -492,6 +494,16 @@ TEST_F(Shell, ValuesTooWideForTheirPlaceShowTheirShortFormWhole) {
         << status.text().toStdString();
     EXPECT_LE(status.fontMetrics().horizontalAdvance(status.text()), status.contentsRect().width());
     EXPECT_EQ(window.width(), width);
+
+    // The printed page and a screen reader's description of the view say it the same way.
+    const pictures::Page page = PrintedPage(form().commands().host());
+    ASSERT_FALSE(page.valueColumns.empty() || page.valueColumns[0].isEmpty());
+    EXPECT_EQ(page.valueColumns[0][0], QStringLiteral("x = %1 m").arg(big));
+    QAccessibleInterface* view =
+        QAccessible::queryAccessibleInterface(Get(QStringLiteral("Picture1")));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->text(QAccessible::Description).contains(QStringLiteral("x = %1,").arg(big)))
+        << view->text(QAccessible::Description).toStdString();
 }
 
 // ---- The examples' views ------------------------------------------------------------------
