@@ -464,6 +464,27 @@ void ExpectWhole(const QLabel& label) {
     EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
+const char* const NumberLabels[] = {"Label11", "Label12", "Label13", "Label14", "Label15",
+                                    "Label16", "Label56", "Label59", "Label58", "Label57",
+                                    "Label64", "Label33", "Label34", "Label37", "Label38",
+                                    "Label35", "Label36", "Label39", "Label40"};
+
+class ShellInCzech : private CzechLocale, public Shell {};
+
+// The defined helix fits every place in two decimals at every sample: no short form.
+TEST_F(ShellInCzech, TheDefinedHelixShowsTwoDecimalsEverywhere) {
+    auto* bar = Get<QScrollBar>(QStringLiteral("HScroll1"));
+    for (int j = 0; j <= model::SampleMax; ++j) {
+        bar->setValue(j);
+        for (const char* name : NumberLabels) {
+            const QString text = Get<QLabel>(QString::fromLatin1(name))->text();
+            ASSERT_TRUE(text.contains(QLatin1Char(',')) && !text.contains(QStringLiteral("·10")))
+                << name << " at " << j << ": " << text.toStdString();
+        }
+        ASSERT_FALSE(window.statusLine().text().contains(QStringLiteral("·10"))) << j;
+    }
+}
+
 // x = e^t is 485 165 184 at t = 20 s, and so are its velocity and acceleration: too wide for
 // the panel's labels in "0.00", so each shows its short form, whole, and so does the status
 // line without widening the window. The graph of x shows its range the same way.
@@ -482,10 +503,7 @@ TEST_F(Shell, ValuesTooWideForTheirPlaceShowTheirShortFormWhole) {
     // The acceleration's narrower label holds two digits of it.
     EXPECT_EQ(Get<QLabel>(QStringLiteral("Label59"))->text(),
               QStringLiteral("4") + point + QStringLiteral("9·10⁸"));
-    for (const char* name : {"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
-                             "Label56", "Label59", "Label58", "Label57", "Label64", "Label33",
-                             "Label34", "Label37", "Label38", "Label35", "Label36", "Label39",
-                             "Label40"})
+    for (const char* name : NumberLabels)
         ExpectWhole(*Get<QLabel>(QString::fromLatin1(name)));
     EXPECT_TRUE(Get<QLabel>(QStringLiteral("Label37"))->text().contains(QStringLiteral("·10⁸")));
 
