@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Typed numbers: the input as a text the user could type into a coefficient box, and floats
-// and doubles made from its bytes as the panel and the read-out show them.
+// and doubles made from its bytes as the panel and the read-out show them, in full or in a
+// place of a few characters.
 
 #include "fuzz/fuzz_check.h"
 #include "numbers/number_text.h"
@@ -166,7 +167,96 @@ void CheckFormatGeneral(float value, std::string_view sep) {
     FUZZ_REQUIRE(std::fabs(back - exact) <= 5e-7 * std::fabs(exact) * (1.0 + 1e-9));
 }
 
-void CheckText(std::u16string_view text) {
+// The short form read back: a mantissa of the significant digits asked for, "·10" and a
+// superscript exponent that give the value within half a unit of the last digit.
+void CheckShort(double value, std::string_view sep, int significant, const std::string& text) {
+    std::size_t p = 0;
+    const bool minus = !text.empty() && text[0] == '-';
+    if (minus) ++p;
+    FUZZ_REQUIRE(p < text.size() && IsDigit(text[p]));
+    std::string mantissa(1, text[p++]);
+    if (significant > 1) {
+        FUZZ_REQUIRE(text.compare(p, sep.size(), sep) == 0);
+        p += sep.size();
+        const std::size_t more = static_cast<std::size_t>(significant - 1);
+        FUZZ_REQUIRE(p + more <= text.size());
+        mantissa += '.';
+        for (std::size_t k = 0; k < more; ++k) {
+            FUZZ_REQUIRE(IsDigit(text[p + k]));
+            mantissa += text[p + k];
+        }
+        p += more;
+    }
+    constexpr std::string_view Times = "\u00B710";
+    FUZZ_REQUIRE(text.compare(p, Times.size(), Times) == 0);
+    p += Times.size();
+    constexpr std::string_view Minus = "\u207B";
+    const bool negativeExponent = text.compare(p, Minus.size(), Minus) == 0;
+    if (negativeExponent) p += Minus.size();
+    static constexpr std::string_view Superscript[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
+                                                       "\u2074", "\u2075", "\u2076", "\u2077",
+                                                       "\u2078", "\u2079"};
+    int exponent = 0;
+    std::size_t digits = 0;
+    while (p < text.size()) {
+        int d = 0;
+        while (d < 10 && text.compare(p, Superscript[d].size(), Superscript[d]) != 0)
+            ++d;
+        FUZZ_REQUIRE(d < 10);
+        p += Superscript[d].size();
+        exponent = exponent * 10 + d;
+        FUZZ_REQUIRE(++digits <= 3);
+    }
+    FUZZ_REQUIRE(digits >= 1 && (digits == 1 || exponent >= 10));
+    if (negativeExponent) exponent = -exponent;
+
+    FUZZ_REQUIRE(minus == (std::signbit(value) && value != 0.0));
+    FUZZ_REQUIRE(value == 0.0
+                     ? mantissa.find_first_not_of("0.") == std::string::npos && exponent == 0
+                     : mantissa[0] != '0');
+    // In long double, whose range holds 1.80e308 and 4.94e-324 alike.
+    const long double back =
+        std::strtold((mantissa + "e" + std::to_string(exponent)).c_str(), nullptr);
+    const long double err = std::fabs(back - static_cast<long double>(std::fabs(value)));
+    FUZZ_REQUIRE(err <= 0.5L * std::pow(10.0L, exponent - significant + 1) * (1.0L + 1e-12L));
+}
+
+// A place of maxChars characters: the first of the usual text and the short form with three,
+// two and one digits that fits, so never a text longer than the place where one fits, and
+// the one with the fewest characters where none does.
+void CheckFitting(double value, std::string_view sep, int maxChars) {
+    const auto chars = [](const std::string& s) {
+        return static_cast<long long>(numbers::CharCount(s));
+    };
+    const auto expect = [&](const std::string& fitted, const std::string& usual, double v) {
+        const std::string candidates[] = {usual, numbers::FormatShort(v, sep, 3),
+                                          numbers::FormatShort(v, sep, 2),
+                                          numbers::FormatShort(v, sep, 1)};
+        const std::string* narrowest = &candidates[0];
+        for (const std::string& c : candidates) {
+            if (chars(c) <= maxChars) {
+                FUZZ_REQUIRE(fitted == c);
+                return;
+            }
+            if (chars(c) < chars(*narrowest)) narrowest = &c;
+        }
+        FUZZ_REQUIRE(fitted == *narrowest);
+    };
+    expect(numbers::FormatFitting(value, sep, maxChars), Format00(value, sep), value);
+    const float single = static_cast<float>(value);
+    expect(numbers::FormatGeneralFitting(single, sep, maxChars), FormatGeneral(single, sep),
+           single);
+
+    for (int significant = 1; significant <= 3; ++significant) {
+        const std::string shortForm = numbers::FormatShort(value, sep, significant);
+        if (std::isfinite(value))
+            CheckShort(value, sep, significant, shortForm);
+        else
+            FUZZ_REQUIRE(shortForm == Format00(value, sep));
+    }
+}
+
+void CheckText(std::u16string_view text, int maxChars) {
     const bool passes = bTestujCislo(text);
     const double v = Read(text);
     CheckRead(text, v);
@@ -181,6 +271,7 @@ void CheckText(std::u16string_view text) {
     for (const std::string_view sep : Separators) {
         CheckFormat00(v, sep);
         CheckFormatGeneral(static_cast<float>(v), sep);
+        CheckFitting(v, sep, maxChars);
         // The box shows the stored value again, and leaving it once more must keep it.
         if (stored) FUZZ_REQUIRE(AcceptedCoefficient(Widen(Format00(*stored, sep))).has_value());
     }
@@ -190,12 +281,15 @@ void CheckText(std::u16string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Byte by byte, which keeps ASCII digits together, and as UTF-16 code units.
+    // The room of a place from the first byte: a few characters more or less than the
+    // texts need, and a negative count.
+    const int maxChars = size > 0 ? data[0] % 24 - 2 : 10;
     std::u16string bytes(data, data + size);
-    CheckText(bytes);
+    CheckText(bytes, maxChars);
     std::u16string units(size / 2, u'\0');
     for (std::size_t k = 0; k < units.size(); ++k)
         units[k] = static_cast<char16_t>(data[2 * k] | (data[2 * k + 1] << 8));
-    CheckText(units);
+    CheckText(units, maxChars);
 
     // The bit patterns of the input as singles and doubles, NaNs and subnormals included.
     constexpr std::size_t MaxValues = 16;
@@ -205,13 +299,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string_view sep : Separators) {
             CheckFormatGeneral(f, sep);
             CheckFormat00(f, sep);
+            CheckFitting(f, sep, maxChars);
         }
     }
     for (std::size_t k = 0; k + 8 <= size && k < 8 * MaxValues; k += 8) {
         double d = 0.0;
         std::memcpy(&d, data + k, sizeof d);
-        for (const std::string_view sep : Separators)
+        for (const std::string_view sep : Separators) {
             CheckFormat00(d, sep);
+            CheckFitting(d, sep, maxChars);
+        }
     }
     return 0;
 }

@@ -29,9 +29,16 @@ constexpr int GraphWidth = 285;
 constexpr int LabelRow = 18;
 constexpr int ColumnWidth = LabelColumn + GraphWidth + Gap;
 
-QString Format00(double value) {
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    return QString::fromStdString(numbers::Format00(value, separator));
+// A number as a place of that width shows it in that font: "0.00" while it fits, otherwise
+// its short form, as the window's labels do.
+QString FormatFitting(double value, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    const auto measure = [&metrics](std::string_view text) {
+        return static_cast<double>(metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    };
+    return QString::fromStdString(
+        numbers::FormatFitting(value, QLocale().decimalPoint().toStdString(), measure, width));
 }
 
 float Twips(int pixels) {
@@ -159,15 +166,19 @@ void FrameRenderer::DrawGraphLabels(QPainter& painter, const QRect (&areas)[2]) 
         const graphs::AxisLabels& across = labels_.axis[g][0];
         const graphs::AxisLabels& up = labels_.axis[g][1];
         const QRect column(area.left() - LabelColumn, area.top(), LabelColumn - 4, area.height());
-        painter.drawText(column, Qt::AlignRight | Qt::AlignTop, Format00(up.max));
+        painter.drawText(column, Qt::AlignRight | Qt::AlignTop,
+                         FormatFitting(up.max, source_.font, column.width()));
         painter.drawText(column, Qt::AlignRight | Qt::AlignVCenter,
                          QString::fromStdString(up.title));
-        painter.drawText(column, Qt::AlignRight | Qt::AlignBottom, Format00(up.min));
+        painter.drawText(column, Qt::AlignRight | Qt::AlignBottom,
+                         FormatFitting(up.min, source_.font, column.width()));
         const QRect row(area.left(), area.bottom() + 2, area.width(), LabelRow);
-        painter.drawText(row, Qt::AlignLeft | Qt::AlignTop, Format00(across.min));
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignTop,
+                         FormatFitting(across.min, source_.font, column.width()));
         painter.drawText(row, Qt::AlignHCenter | Qt::AlignTop,
                          QString::fromStdString(across.title));
-        painter.drawText(row, Qt::AlignRight | Qt::AlignTop, Format00(across.max));
+        painter.drawText(row, Qt::AlignRight | Qt::AlignTop,
+                         FormatFitting(across.max, source_.font, column.width()));
     }
     painter.restore();
 }
@@ -182,12 +193,13 @@ void FrameRenderer::DrawSampleTexts(QPainter& painter, int16_t sample) {
         painter.fillRect(place.rect, source_.window.textBackground);
         QString text;
         if (place.quantity == SampleText::Time) {
-            text = Format00(tab.TimeTab[std::clamp<int>(sample, 0, model::SampleMax)]);
+            text = FormatFitting(tab.TimeTab[std::clamp<int>(sample, 0, model::SampleMax)],
+                                 place.font, place.rect.width());
         } else if (!shown) {
             text = QStringLiteral("—");
         } else {
             const model::Quantity& q = model::Quantities[static_cast<std::size_t>(place.quantity)];
-            text = Format00(q.read.at(tab, sample));
+            text = FormatFitting(q.read.at(tab, sample), place.font, place.rect.width());
         }
         painter.setFont(place.font);
         Qt::Alignment alignment = place.alignment;

@@ -3,11 +3,13 @@
 
 #include "numbers/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace numbers {
 
@@ -283,6 +285,103 @@ std::string FormatGeneral(float value, std::string_view decimalSeparator) {
         out.append(d, d + count);
     }
     return out;
+}
+
+std::string FormatShort(double value, std::string_view decimalSeparator, int significant) {
+    if (!std::isfinite(value)) return NonFinite(value);
+
+    // to_chars rounds the exact value correctly but breaks ties to even. Only an exact tie,
+    // which it writes with a last 5 at one digit more, needs all the digits to be rounded
+    // away from zero here; a double's exact value has at most 767 significant ones.
+    constexpr int MaxSignificant = 3;
+    const int n = std::clamp(significant, 1, MaxSignificant);
+    constexpr int ExactPrecision = 780;
+    char buf[ExactPrecision + 16];
+    const double magnitude = std::fabs(value);
+    std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, n);
+    const int precision = buf[n + 1] == '5' ? ExactPrecision : n - 1;
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision)
+            .ptr;
+    const char* const e = std::find(static_cast<const char*>(buf), end, 'e');
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+
+    // "d.ddd": the digit before the point, then those after it.
+    char d[MaxSignificant] = {buf[0], buf[2], buf[3]};
+    if (precision == ExactPrecision && buf[n + 1] >= '5' && IncrementDigits(d, d + n)) {
+        d[0] = '1';
+        ++exponent;
+    }
+
+    std::string out;
+    out.reserve(24 + decimalSeparator.size());
+    bool allZero = true;
+    for (int k = 0; k < n; ++k)
+        if (d[k] != '0') allZero = false;
+    if (std::signbit(value) && !allZero) out.push_back('-');
+    out.push_back(d[0]);
+    if (n > 1) {
+        out.append(decimalSeparator);
+        out.append(d + 1, d + n);
+    }
+    out.append("\u00B710");
+    static constexpr const char* Superscript[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                                  "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    if (exponent < 0) out.append("\u207B");
+    for (const char c : std::to_string(exponent < 0 ? -exponent : exponent))
+        out.append(Superscript[c - '0']);
+    return out;
+}
+
+std::size_t CharCount(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+namespace {
+
+std::string Fitting(std::string plain, double value, std::string_view decimalSeparator,
+                    const TextWidth& width, double room) {
+    std::string narrowest;
+    double narrowestWidth = 0.0;
+    for (int significant = 4; significant >= 1; --significant) {
+        std::string text =
+            significant == 4 ? std::move(plain) : FormatShort(value, decimalSeparator, significant);
+        const double w = width(text);
+        if (w <= room) return text;
+        if (narrowest.empty() || w < narrowestWidth) {
+            narrowest = std::move(text);
+            narrowestWidth = w;
+        }
+    }
+    return narrowest;
+}
+
+double Chars(std::string_view utf8) {
+    return static_cast<double>(CharCount(utf8));
+}
+
+} // namespace
+
+std::string FormatFitting(double value, std::string_view decimalSeparator, const TextWidth& width,
+                          double room) {
+    return Fitting(Format00(value, decimalSeparator), value, decimalSeparator, width, room);
+}
+
+std::string FormatGeneralFitting(float value, std::string_view decimalSeparator,
+                                 const TextWidth& width, double room) {
+    return Fitting(FormatGeneral(value, decimalSeparator), value, decimalSeparator, width, room);
+}
+
+std::string FormatFitting(double value, std::string_view decimalSeparator, int maxChars) {
+    return FormatFitting(value, decimalSeparator, Chars, maxChars);
+}
+
+std::string FormatGeneralFitting(float value, std::string_view decimalSeparator, int maxChars) {
+    return FormatGeneralFitting(value, decimalSeparator, Chars, maxChars);
 }
 
 } // namespace numbers

@@ -6,6 +6,8 @@
 // be tested alone. Every function here takes any input, never throws and never reads past
 // its input (a libFuzzer target calls them with arbitrary text).
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,5 +50,31 @@ std::string Format00(double value, std::string_view decimalSeparator);
 // (1.234568E+07, 1.5E-07, 1E-05). Zero of either sign gives "0"; infinities and NaN give
 // "inf", "-inf" and "nan".
 std::string FormatGeneral(float value, std::string_view decimalSeparator);
+
+// The short form of a number too wide for its place: one to three significant digits of the
+// exact value rounded half away from zero, then "·10" and the decimal exponent in
+// superscript digits with a superscript minus ("4,85·10⁸", "-6,0·10²⁰", "2·10⁻⁷"). Zero
+// gives "0,00·10⁰"; infinities and NaN give "inf", "-inf" and "nan". UTF-8. Significant
+// digits outside 1..3 count as the nearest of them.
+std::string FormatShort(double value, std::string_view decimalSeparator, int significant = 3);
+
+// How wide a place measures a UTF-8 text, in any unit.
+using TextWidth = std::function<double(std::string_view utf8)>;
+
+// A number for a place that holds texts up to `room` wide: the first that it holds of the
+// usual text (Format00, or FormatGeneral for the read-out) and the short form with three,
+// two and one significant digits, so the short form appears only where the usual text would
+// be cut. Where none fits, the narrowest of them (the earlier of equals): a small value
+// keeps its usual text, which is never cut to a wrong number, only shown from its start.
+std::string FormatFitting(double value, std::string_view decimalSeparator, const TextWidth& width,
+                          double room);
+std::string FormatGeneralFitting(float value, std::string_view decimalSeparator,
+                                 const TextWidth& width, double room);
+// The same for a place that holds maxChars characters.
+std::string FormatFitting(double value, std::string_view decimalSeparator, int maxChars);
+std::string FormatGeneralFitting(float value, std::string_view decimalSeparator, int maxChars);
+
+// Characters (code points) of a UTF-8 text, as FormatFitting counts them.
+std::size_t CharCount(std::string_view utf8);
 
 } // namespace numbers

@@ -98,7 +98,7 @@ bool HasValues(const model::MotionTables& tab, int sample) {
 }
 
 QString Number(double value) {
-    return std::isfinite(value) ? Format00(value) : QStringLiteral("—");
+    return std::isfinite(value) ? FormatFitting(value, LineNumberChars) : QStringLiteral("—");
 }
 
 QString ViewSummary(const Form1& form) {

@@ -15,6 +15,7 @@
 #include <QLocale>
 
 #include <span>
+#include <string_view>
 
 namespace {
 
@@ -32,6 +33,34 @@ QString ShownText(const model::Equations& eq, int16_t CurCoord, int16_t k) {
 QString Format00(double value) {
     const std::string separator = QLocale().decimalPoint().toStdString();
     return QString::fromStdString(numbers::Format00(value, separator));
+}
+
+QString FormatFitting(double value, int maxChars) {
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    return QString::fromStdString(numbers::FormatFitting(value, separator, maxChars));
+}
+
+namespace {
+
+numbers::TextWidth WidthIn(const QLabel& label) {
+    return [metrics = label.fontMetrics()](std::string_view text) {
+        return static_cast<double>(metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    };
+}
+
+} // namespace
+
+QString FittingText(double value, const QLabel& label) {
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    return QString::fromStdString(
+        numbers::FormatFitting(value, separator, WidthIn(label), label.contentsRect().width()));
+}
+
+QString GeneralFittingText(float value, const QLabel& label) {
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    return QString::fromStdString(numbers::FormatGeneralFitting(value, separator, WidthIn(label),
+                                                                label.contentsRect().width()));
 }
 
 int16_t CoefficientOf(int16_t textBox) {
@@ -99,8 +128,7 @@ QLabel* MakeExpressionLabel(Ui::Form1& ui) {
     return label;
 }
 
-void ShowFreeForm(Ui::Form1& ui, QLabel& expression, const model::Equations& eq,
-                  int16_t CurCoord) {
+void ShowFreeForm(Ui::Form1& ui, QLabel& expression, const model::Equations& eq, int16_t CurCoord) {
     const std::string& text = eq.ExprText[static_cast<std::size_t>(CurCoord)];
     const bool free = !text.empty();
     ForEachRowControl(ui, [free](QWidget& control) { control.setEnabled(!free); });
@@ -124,7 +152,7 @@ void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample
             continue;
         }
         const model::Quantity& q = model::Quantities[static_cast<std::size_t>(row.quantity)];
-        SetValueText(label, Format00(q.read.at(tab, CurSample)));
+        SetValueText(label, FittingText(q.read.at(tab, CurSample), label));
     }
 }
 

@@ -25,6 +25,16 @@ struct Editor {
 
 // Numbers as the panel and the editor show them: "0.00" with the user's decimal separator.
 QString Format00(double value);
+// A number for a place of maxChars characters: "0.00" while it fits, otherwise the short
+// form ("4,85·10⁸"), so that no digit is ever cut off.
+QString FormatFitting(double value, int maxChars);
+// The same for a label in its font and width, and for the read-out in its general format.
+QString FittingText(double value, const QLabel& label);
+QString GeneralFittingText(float value, const QLabel& label);
+// Where a number stands in a line of text rather than in a box of its own (the status line,
+// the captions, a screen reader's description): up to "1234567,89" as ever; beyond, the
+// short form. Three such numbers and the status line's words fit the window's width.
+inline constexpr int LineNumberChars = 10;
 
 // The coefficient that text box TextN edits, or -1 for a box of another kind.
 int16_t CoefficientOf(int16_t textBox);
@@ -44,8 +54,7 @@ QLabel* MakeExpressionLabel(Ui::Form1& ui);
 void NameExpressionLabel(QLabel& label);
 // A coordinate with an expression shows it over its template's rows, whose boxes are
 // disabled and keep their values; a template coordinate shows its rows as ever.
-void ShowFreeForm(Ui::Form1& ui, QLabel& expression, const model::Equations& eq,
-                  int16_t CurCoord);
+void ShowFreeForm(Ui::Form1& ui, QLabel& expression, const model::Equations& eq, int16_t CurCoord);
 // The eleven values at the sample; "—" for a sample that has no values to show.
 void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample);
 // The commit of a coefficient box: store what it holds if acceptable, then show the stored

@@ -456,8 +456,10 @@ void Form1::BuildGraphData() {
         for (int a = 0; a < 2; ++a) {
             const graphs::AxisLabels& shown = labels.axis[g][a];
             const AxisLabelSet& axis = set.axis[static_cast<std::size_t>(a)];
-            SetValueText(*(ui.*axis.min), Format00(shown.min));
-            SetValueText(*(ui.*axis.max), Format00(shown.max));
+            QLabel& min = *(ui.*axis.min);
+            QLabel& max = *(ui.*axis.max);
+            SetValueText(min, FittingText(shown.min, min));
+            SetValueText(max, FittingText(shown.max, max));
             SetTitleText(*(ui.*axis.title), QString::fromUtf8(shown.title), narrow);
         }
     }
@@ -472,9 +474,8 @@ void Form1::ShowGraphSelection() {
 }
 
 void Form1::ShowReadOut(float x, float y) {
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    SetValueText(*ui_->Label22, QString::fromStdString(numbers::FormatGeneral(x, separator)));
-    SetValueText(*ui_->Label23, QString::fromStdString(numbers::FormatGeneral(y, separator)));
+    SetValueText(*ui_->Label22, GeneralFittingText(x, *ui_->Label22));
+    SetValueText(*ui_->Label23, GeneralFittingText(y, *ui_->Label23));
 }
 
 void Form1::DrawScene() {

@@ -40,7 +40,9 @@ QString CoordinateText(const model::Equations& eq, int j) {
         return text + QString::fromStdString(eq.ExprText[static_cast<std::size_t>(j)]);
     const auto& c = eq.Coef[static_cast<std::size_t>(j)];
     const auto on = [&](int f) { return eq.bFactorOn[static_cast<std::size_t>(j)][f] != 0; };
-    const auto n = [&](int k) { return Format00(c[static_cast<std::size_t>(k)]); };
+    const auto n = [&](int k) {
+        return FormatFitting(c[static_cast<std::size_t>(k)], LineNumberChars);
+    };
     QStringList factors;
     if (on(model::FactorPoly))
         factors << QStringLiteral("(%1 t^3 + %2 t^2 + %3 t + %4)").arg(n(0), n(1), n(2), n(3));
@@ -74,7 +76,8 @@ QString PictureCaption(const model::Equations& eq, float time) {
     QStringList lines;
     for (int j = 0; j < model::CoordCount; ++j)
         lines << CoordinateText(eq, j);
-    lines << QCoreApplication::translate("Pictures", "t = %1 s").arg(Format00(time));
+    lines << QCoreApplication::translate("Pictures", "t = %1 s")
+                 .arg(FormatFitting(time, LineNumberChars));
     return lines.join(QLatin1Char('\n'));
 }
 

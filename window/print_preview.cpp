@@ -33,7 +33,7 @@ pictures::Page PrintedPage(CommandHost& host) {
     page.title = QCoreApplication::translate("Printing", "Pohybovnik – pohyb bodu v prostoru");
     page.equations = PictureCaption(host.CurrentEquations(), time).split(QLatin1Char('\n'));
     page.valuesHeading = QCoreApplication::translate("Printing", "Okamžité hodnoty v čase t = %1 s")
-                             .arg(Format00(time));
+                             .arg(FormatFitting(time, LineNumberChars));
     const bool usable = tab.bOutOfRangeTab[sample] == 0;
     for (std::size_t c = 0; c + 1 < std::size(ColumnStarts); ++c) {
         QStringList column;
@@ -41,8 +41,9 @@ pictures::Page PrintedPage(CommandHost& host) {
             const model::Quantity& q =
                 model::Quantities[static_cast<std::size_t>(model::CsvColumnRows[k])];
             const float value = q.read.at(tab, sample);
-            const QString shown = usable && std::isfinite(value) ? Format00(value)
-                                                                 : QStringLiteral("—");
+            const QString shown = usable && std::isfinite(value)
+                                      ? FormatFitting(value, LineNumberChars)
+                                      : QStringLiteral("—");
             column << QStringLiteral("%1 = %2 %3")
                           .arg(QString::fromUtf8(q.csvHeader.data(),
                                                  static_cast<qsizetype>(q.csvHeader.size())),

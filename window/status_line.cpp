@@ -17,7 +17,7 @@ QString ValueOf(std::string_view listText, const model::MotionTables& tab, int16
     for (const model::Quantity& q : model::Quantities) {
         if (q.listText != listText) continue;
         const float v = q.read.at(tab, sample);
-        return std::isfinite(v) ? Format00(v) : QStringLiteral("—");
+        return std::isfinite(v) ? FormatFitting(v, LineNumberChars) : QStringLiteral("—");
     }
     return QStringLiteral("—");
 }

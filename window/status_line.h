@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
-// a_t, a_n and rho at the sample in the panel's "0.00" format ("—" where the sample or the
-// quantity has no value, rho on a straight path), then the speed.
+// a_t, a_n and rho at the sample in the panel's "0.00" format, or its short form where that
+// is too long for the line ("—" where the sample or the quantity has no value, rho on a
+// straight path), then the speed.
 QString StatusText(const model::MotionTables& tab, int16_t sample, PlaybackSpeed speed);

@@ -7,6 +7,7 @@
 #include "media/video_export.h"
 
 #include "model/equations.h"
+#include "model/quantities.h"
 #include "view/scene.h"
 
 #include "video_probe.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -144,6 +147,33 @@ TEST(FrameRenderer, WindowFrameLaysTheSampleOverTheBackdrop) {
     const QRect time(400, 250, 80, 30);
     EXPECT_GT(NonWhite(frame, time), 10) << "t = 5.00 written";
     EXPECT_NE(renderer.Render(100).copy(time), renderer.Render(300).copy(time));
+}
+
+// x = e^t is 485 165 184 at t = 20 s: too wide for its place in two decimals, so the frame
+// writes its short form there, as the window's label does.
+TEST(FrameRenderer, AValueTooWideForItsPlaceIsWrittenInItsShortForm) {
+    model::Equations eq;
+    model::SetDefaultEquations(eq);
+    eq.ExprText[0] = "exp(t)";
+    auto tab = std::shared_ptr<model::MotionTables>(model::AllocateMotionTables());
+    model::ComputeMotion(eq, *tab);
+    ASSERT_EQ(tab->PosTab[0][model::SampleMax], 485165184.0f);
+    // A place just wide enough for the short form with three digits.
+    const QString text = QStringLiteral("4") + QLocale().decimalPoint() + QStringLiteral("85·10⁸");
+    const QRect place(200, 250, QFontMetrics(QFont()).horizontalAdvance(text) + 1, 20);
+    media::FrameSource s = Source();
+    s.tables = tab;
+    s.window.texts = {{place, QFont(), Qt::AlignRight, model::QuantityRow("x")}};
+    media::FrameRenderer renderer(s, FrameContent::Window, {400, 300});
+    const QImage shown = renderer.Render(model::SampleMax).copy(place);
+
+    QImage expected(place.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setPen(Qt::black);
+    painter.drawText(expected.rect(), Qt::AlignRight, text);
+    painter.end();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected);
 }
 
 struct PaceCase {

@@ -412,4 +412,150 @@ TEST(NumberFormatGeneral, SevenSignificantDigitsPlainOrExponent) {
     }
 }
 
+// The expected texts with a comma; the dot gives the same with '.' in its place.
+std::string WithDot(std::string_view comma) {
+    std::string out(comma);
+    for (char& c : out)
+        if (c == ',') c = '.';
+    return out;
+}
+
+TEST(NumberFitting, TheUsualTextWhileItFitsOtherwiseTheShortForm) {
+    struct Case {
+        double value;
+        int maxChars;
+        std::string_view comma;
+    };
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {3.14159, 7, "3,14"},
+        {-123.456, 7, "-123,46"},
+        {485165195.40979, 12, "485165195,41"},
+        // One character too many: the short form, never the digits' start.
+        {485165195.40979, 11, "4,85\u00B710\u2078"},
+        {485165195.40979, 8, "4,85\u00B710\u2078"},
+        {-6.0446e20, 10, "-6,04\u00B710\u00B2\u2070"},
+        {1e300, 10, "1,00\u00B710\u00B3\u2070\u2070"},
+        {DBL_MAX, 10, "1,80\u00B710\u00B3\u2070\u2078"},
+        {-FLT_MAX, 10, "-3,40\u00B710\u00B3\u2078"},
+        // Fewer digits where three do not fit, the narrowest where nothing does.
+        {485165195.40979, 7, "4,9\u00B710\u2078"},
+        {485165195.40979, 5, "5\u00B710\u2078"},
+        {-6.0446e20, 9, "-6,0\u00B710\u00B2\u2070"},
+        {-6.0446e20, 2, "-6\u00B710\u00B2\u2070"},
+        {-123.456, 6, "-1\u00B710\u00B2"},
+        // A small value keeps its usual text where the short form is no narrower.
+        {-1.5, 3, "-1,50"},
+        {0.5, 2, "0,50"},
+        // Rounded to zero is a rounding, not a cut.
+        {1e-7, 7, "0,00"},
+        {-1e-7, 3, "0,00"},
+        // The exact value rounded half away from zero, carries into the exponent.
+        {1235000000.0, 8, "1,24\u00B710\u2079"},
+        {1245000000.0, 8, "1,25\u00B710\u2079"},
+        {-1245000000.0, 9, "-1,25\u00B710\u2079"},
+        {1244999999.0, 8, "1,24\u00B710\u2079"},
+        {1234960000.0, 8, "1,23\u00B710\u2079"}, // not twice rounded, by way of 1,235
+        {1250000000.0, 7, "1,3\u00B710\u2079"},
+        {2500000000.0, 5, "3\u00B710\u2079"},
+        {99950000.0, 8, "1,00\u00B710\u2078"},
+        {99949999.0, 8, "9,99\u00B710\u2077"},
+        {96000000.0, 5, "1\u00B710\u2078"},
+        {5.0, -1, "5,00"},
+        {Inf, 2, "inf"},
+        {-Inf, 0, "-inf"},
+        {NaN, 0, "nan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " in " << c.maxChars);
+        EXPECT_EQ(numbers::FormatFitting(c.value, ",", c.maxChars), c.comma);
+        EXPECT_EQ(numbers::FormatFitting(c.value, ".", c.maxChars), WithDot(c.comma));
+    }
+}
+
+// A place measured in its own unit: here a digit is 2 wide and everything else 1.
+TEST(NumberFitting, APlaceMeasuresTheTextsItsOwnWay) {
+    const numbers::TextWidth width = [](std::string_view text) {
+        double w = 0.0;
+        for (const char c : text)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) w += c >= '0' && c <= '9' ? 2 : 1;
+        return w;
+    };
+    EXPECT_EQ(numbers::FormatFitting(-123.456, ",", width, 12.0), "-123,46");
+    EXPECT_EQ(numbers::FormatFitting(-123.456, ",", width, 11.9), "-1\u00B710\u00B2");
+    EXPECT_EQ(numbers::FormatFitting(485165195.0, ",", width, 14.0), "4,85\u00B710\u2078");
+    EXPECT_EQ(numbers::FormatFitting(485165195.0, ",", width, 12.9), "4,9\u00B710\u2078");
+    EXPECT_EQ(numbers::FormatGeneralFitting(-0.000012345f, ",", width, 15.0),
+              "-1,23\u00B710\u207B\u2075");
+    EXPECT_EQ(numbers::FormatFitting(1e-7, ",", width, 0.0), "0,00");
+}
+
+TEST(NumberFitting, TheReadOutKeepsItsGeneralFormWhileItFits) {
+    struct Case {
+        float value;
+        int maxChars;
+        std::string_view comma;
+    };
+    const Case cases[] = {
+        {12345678.0f, 12, "1,234568E+07"},
+        {12345678.0f, 11, "1,23\u00B710\u2077"},
+        {-0.000012345f, 11, "-1,2345E-05"},
+        {-0.000012345f, 10, "-1,23\u00B710\u207B\u2075"},
+        {0.0001234567f, 10, "1,23\u00B710\u207B\u2074"},
+        {FLT_MAX, 9, "3,40\u00B710\u00B3\u2078"},
+        {std::numeric_limits<float>::denorm_min(), 9, "1,4\u00B710\u207B\u2074\u2075"},
+        {-12345678.0f, 8, "-1,2\u00B710\u2077"},
+        // No narrower in the short form.
+        {0.00001f, 4, "1E-05"},
+        {3.0f, 0, "3"},
+        {0.0f, 0, "0"},
+        {std::numeric_limits<float>::quiet_NaN(), 0, "nan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " in " << c.maxChars);
+        EXPECT_EQ(numbers::FormatGeneralFitting(c.value, ",", c.maxChars), c.comma);
+        EXPECT_EQ(numbers::FormatGeneralFitting(c.value, ".", c.maxChars), WithDot(c.comma));
+    }
+}
+
+TEST(NumberFitting, ShortFormOfAnyValue) {
+    struct Case {
+        double value;
+        int significant;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {0.0, 3, "0,00\u00B710\u2070"},
+        {-0.0, 3, "0,00\u00B710\u2070"},
+        {0.0, 1, "0\u00B710\u2070"},
+        {1.0, 3, "1,00\u00B710\u2070"},
+        {-0.5, 3, "-5,00\u00B710\u207B\u00B9"},
+        {12.345, 3, "1,23\u00B710\u00B9"},
+        {12.345, 2, "1,2\u00B710\u00B9"},
+        {12.345, 1, "1\u00B710\u00B9"},
+        {0.0099951, 3, "1,00\u00B710\u207B\u00B2"},
+        {123456.0, 3, "1,23\u00B710\u2075"},
+        {-std::numeric_limits<double>::denorm_min(), 3, "-4,94\u00B710\u207B\u00B3\u00B2\u2074"},
+        // Outside 1..3 as the nearest.
+        {12.345, 0, "1\u00B710\u00B9"},
+        {12.345, 9, "1,23\u00B710\u00B9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " to " << c.significant);
+        EXPECT_EQ(numbers::FormatShort(c.value, ",", c.significant), c.text);
+    }
+    // The separator is copied as given.
+    EXPECT_EQ(numbers::FormatShort(-1500.0, "\xD9\xAB"), "-1\xD9\xAB"
+                                                         "50\u00B710\u00B3");
+}
+
+TEST(NumberFitting, CharactersCounted) {
+    EXPECT_EQ(numbers::CharCount(""), 0u);
+    EXPECT_EQ(numbers::CharCount("-1,23"), 5u);
+    EXPECT_EQ(numbers::CharCount("4,85\u00B710\u2078"), 8u);
+    EXPECT_EQ(numbers::CharCount("1\xD9\xAB"
+                                 "50"),
+              4u);
+}
+
 } // namespace

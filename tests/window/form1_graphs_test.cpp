@@ -7,6 +7,7 @@
 
 #include "form1_test_support.h"
 
+#include "numbers/number_text.h"
 #include "window/picture_box.h"
 
 #include <QAbstractItemView>
@@ -118,6 +119,35 @@ QString General(float value, QChar separator = QLatin1Char('.')) {
     text.replace(QLatin1Char('e'), QLatin1Char('E'));
     text.replace(QLatin1Char('.'), separator);
     return text;
+}
+
+// A range as its label shows it: two decimals while they fit, otherwise the short form with
+// three, two or one significant digits, the first that fits.
+QString ShownIn(const QLabel& label, float value, QChar separator) {
+    const auto fits = [&label](const QString& text) {
+        return label.fontMetrics().horizontalAdvance(text) <= label.contentsRect().width();
+    };
+    const QString plain = Fixed2(value, separator);
+    if (fits(plain)) return plain;
+    QString shortForm;
+    for (int digits = 3; digits >= 1; --digits) {
+        shortForm = QString::fromStdString(
+            numbers::FormatShort(value, QString(separator).toStdString(), digits));
+        if (fits(shortForm)) break;
+    }
+    return shortForm;
+}
+
+// The number a label shows in either form; NaN for any other text.
+double ReadShown(QString text) {
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    text.replace(QStringLiteral("·10"), QStringLiteral("e"));
+    text.replace(QChar(u'⁻'), QLatin1Char('-'));
+    for (int d = 0; d < 10; ++d)
+        text.replace(superscripts[d], QChar(u'0' + d));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : std::nan("");
 }
 
 // What an axis shows: the range of its usable samples, widened when narrower than 1, with
@@ -260,14 +290,16 @@ public:
             const AxisRange r = ExpectedAxis(SourceOf(Tables(), q), Tables().bOutOfRangeTab, a);
             const QString title = QString::fromUtf8(Quantities[static_cast<std::size_t>(q)].title);
             if (a == 0) {
-                EXPECT_EQ(Text(n.horizontalMin), Fixed2(r.min, separator));
-                EXPECT_EQ(Text(n.horizontalMax), Fixed2(r.max, separator));
+                EXPECT_EQ(Text(n.horizontalMin),
+                          ShownIn(*Label(n.horizontalMin), r.min, separator));
+                EXPECT_EQ(Text(n.horizontalMax),
+                          ShownIn(*Label(n.horizontalMax), r.max, separator));
                 EXPECT_EQ(Text(n.horizontalTitle), title);
                 EXPECT_EQ(p->ScaleLeft(), r.origin);
                 EXPECT_EQ(p->ScaleWidth(), r.extent);
             } else {
-                EXPECT_EQ(Text(n.verticalMax), Fixed2(r.max, separator));
-                EXPECT_EQ(Text(n.verticalMin), Fixed2(r.min, separator));
+                EXPECT_EQ(Text(n.verticalMax), ShownIn(*Label(n.verticalMax), r.max, separator));
+                EXPECT_EQ(Text(n.verticalMin), ShownIn(*Label(n.verticalMin), r.min, separator));
                 EXPECT_EQ(Text(n.verticalTitle), title);
                 EXPECT_EQ(p->ScaleTop(), r.origin);
                 EXPECT_EQ(p->ScaleHeight(), r.extent);
@@ -638,7 +670,7 @@ TEST_F(GraphWindow, ReadOutShowsThePointerInTheGraphsUnits) {
     EXPECT_LT(below.y, corner.y);
 }
 
-TEST_F(GraphWindow, ReadOutOfAHugeValueTakesTheExponentFormAndRangesShowFromTheirStart) {
+TEST_F(GraphWindow, ReadOutOfAHugeValueTakesTheExponentFormAndRangesTheirShortForm) {
     // x = 2 cos(2t) exp(t) reaches about 1e9 in size.
     ASSERT_NO_FATAL_FAILURE(ExponentialX(QStringLiteral("1"), QStringLiteral("1"), true));
     PictureBox* p = Picture(0);
@@ -654,13 +686,14 @@ TEST_F(GraphWindow, ReadOutOfAHugeValueTakesTheExponentFormAndRangesShowFromThei
     EXPECT_TRUE(label->toolTip().isEmpty());
     EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
 
-    // The range labels of that axis are too long as well and show from their start, the
-    // right-aligned maximum too; a short value later goes back to the right edge.
+    // The range labels of that axis are too long for two decimals and show their short
+    // form whole, right-aligned as ever; a short value later shows two decimals again.
     ExpectGraphShowsTables(0);
     QLabel* max = Label("Label37");
-    ASSERT_GT(max->fontMetrics().horizontalAdvance(max->text()), max->contentsRect().width());
-    EXPECT_EQ(max->toolTip(), max->text());
-    EXPECT_TRUE(max->alignment() & Qt::AlignLeft);
+    EXPECT_TRUE(max->text().contains(QStringLiteral("·10"))) << max->text().toStdString();
+    EXPECT_LE(max->fontMetrics().horizontalAdvance(max->text()), max->contentsRect().width());
+    EXPECT_TRUE(max->toolTip().isEmpty());
+    EXPECT_TRUE(max->alignment() & Qt::AlignRight);
     PickWithKeys(0);
     EXPECT_EQ(max->text(), QStringLiteral("20.00"));
     EXPECT_TRUE(max->toolTip().isEmpty());
@@ -700,11 +733,9 @@ TEST_P(LeavingTheRange, RangesAndCurveKeepToTheUsableSamples) {
         EXPECT_EQ(Text(n.horizontalMax), QString::fromLatin1(o.timeMax));
     }
     for (const LabelNames& n : GraphLabels)
-        for (const char* name : {n.horizontalMin, n.horizontalMax, n.verticalMax, n.verticalMin}) {
-            bool ok = false;
-            const double value = Text(name).toDouble(&ok);
-            EXPECT_TRUE(ok && std::isfinite(value)) << name << ' ' << Text(name).toStdString();
-        }
+        for (const char* name : {n.horizontalMin, n.horizontalMax, n.verticalMax, n.verticalMin})
+            EXPECT_TRUE(std::isfinite(ReadShown(Text(name))))
+                << name << ' ' << Text(name).toStdString();
 
     // Every quantity on an axis; then the cursor on a usable and on unusable samples.
     for (int q = 0; q < 15; ++q) {

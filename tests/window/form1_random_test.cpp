@@ -695,9 +695,10 @@ protected:
                                            "Label15", "Label16", "Label56", "Label59",
                                            "Label58", "Label57", "Label64"};
         for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QLabel& label = *Get<QLabel>(QString::fromLatin1(labels[i]));
             const QString expected =
-                t.bOutOfRangeTab[v] ? QStringLiteral("—") : Format00(values[i]);
-            const QString shown = Get<QLabel>(QString::fromLatin1(labels[i]))->text();
+                t.bOutOfRangeTab[v] ? QStringLiteral("—") : FittingText(values[i], label);
+            const QString shown = label.text();
             if (shown != expected)
                 return Fault(QStringLiteral("%1 shows \"%2\", sample %3 has \"%4\"")
                                  .arg(labels[i], shown)

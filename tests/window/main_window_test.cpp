@@ -16,9 +16,11 @@
 #include "window/editor.h"
 #include "window/example_showings.h"
 #include "window/main_window.h"
+#include "window/print_preview.h"
 #include "window/scale_host.h"
 #include "window/refusal_note.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -450,6 +452,76 @@ TEST_F(Shell, StatusLineShowsTheLessonsQuantitiesAtTheCursor) {
     Get<QScrollBar>(QStringLiteral("HScroll1"))->setValue(50);
     EXPECT_EQ(window.statusLine().text(), expected(50));
     EXPECT_TRUE(window.statusLine().text().contains(QStringLiteral("rho = — m")));
+}
+
+// ---- Numbers wider than their place ------------------------------------------------------
+
+// Whether a label shows the whole of its text: room for it, and no tooltip holding the rest.
+void ExpectWhole(const QLabel& label) {
+    SCOPED_TRACE(label.objectName().toStdString() + " \"" + label.text().toStdString() + "\"");
+    EXPECT_FALSE(label.text().isEmpty());
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
+    EXPECT_TRUE(label.toolTip().isEmpty());
+}
+
+const char* const NumberLabels[] = {"Label11", "Label12", "Label13", "Label14", "Label15",
+                                    "Label16", "Label56", "Label59", "Label58", "Label57",
+                                    "Label64", "Label33", "Label34", "Label37", "Label38",
+                                    "Label35", "Label36", "Label39", "Label40"};
+
+class ShellInCzech : private CzechLocale, public Shell {};
+
+// The defined helix fits every place in two decimals at every sample: no short form.
+TEST_F(ShellInCzech, TheDefinedHelixShowsTwoDecimalsEverywhere) {
+    auto* bar = Get<QScrollBar>(QStringLiteral("HScroll1"));
+    for (int j = 0; j <= model::SampleMax; ++j) {
+        bar->setValue(j);
+        for (const char* name : NumberLabels) {
+            const QString text = Get<QLabel>(QString::fromLatin1(name))->text();
+            ASSERT_TRUE(text.contains(QLatin1Char(',')) && !text.contains(QStringLiteral("·10")))
+                << name << " at " << j << ": " << text.toStdString();
+        }
+        ASSERT_FALSE(window.statusLine().text().contains(QStringLiteral("·10"))) << j;
+    }
+}
+
+// x = e^t is 485 165 184 at t = 20 s, and so are its velocity and acceleration: too wide for
+// the panel's labels in "0.00", so each shows its short form, whole, and so does the status
+// line without widening the window. The graph of x shows its range the same way.
+TEST_F(Shell, ValuesTooWideForTheirPlaceShowTheirShortFormWhole) {
+    const int width = window.width();
+    model::Equations eq = form().equations();
+    eq.ExprText[0] = "exp(t)";
+    form().commands().host().ReplaceEquations(eq);
+    Get<QScrollBar>(QStringLiteral("HScroll1"))->setValue(model::SampleMax);
+    ASSERT_EQ(form().tables()->PosTab[0][model::SampleMax], 485165184.0f);
+
+    const QString point = QLocale().decimalPoint();
+    const QString big = QStringLiteral("4") + point + QStringLiteral("85·10⁸");
+    for (const char* name : {"Label11", "Label14"})
+        EXPECT_EQ(Get<QLabel>(QString::fromLatin1(name))->text(), big) << name;
+    // The acceleration's narrower label holds two digits of it.
+    EXPECT_EQ(Get<QLabel>(QStringLiteral("Label59"))->text(),
+              QStringLiteral("4") + point + QStringLiteral("9·10⁸"));
+    for (const char* name : NumberLabels)
+        ExpectWhole(*Get<QLabel>(QString::fromLatin1(name)));
+    EXPECT_TRUE(Get<QLabel>(QStringLiteral("Label37"))->text().contains(QStringLiteral("·10⁸")));
+
+    const QLabel& status = window.statusLine();
+    EXPECT_TRUE(status.text().startsWith(QStringLiteral("a_t = %1 m/s²").arg(big)))
+        << status.text().toStdString();
+    EXPECT_LE(status.fontMetrics().horizontalAdvance(status.text()), status.contentsRect().width());
+    EXPECT_EQ(window.width(), width);
+
+    // The printed page and a screen reader's description of the view say it the same way.
+    const pictures::Page page = PrintedPage(form().commands().host());
+    ASSERT_FALSE(page.valueColumns.empty() || page.valueColumns[0].isEmpty());
+    EXPECT_EQ(page.valueColumns[0][0], QStringLiteral("x = %1 m").arg(big));
+    QAccessibleInterface* view =
+        QAccessible::queryAccessibleInterface(Get(QStringLiteral("Picture1")));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->text(QAccessible::Description).contains(QStringLiteral("x = %1,").arg(big)))
+        << view->text(QAccessible::Description).toStdString();
 }
 
 // ---- The examples' views ------------------------------------------------------------------
