@@ -49,10 +49,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Libraries as dpkg-shlibdeps finds them; besides those, what the program loads or names at
-# run time: Qt's platform plugins (only recommended by Qt GUI), the fonts of the window, and
+# run time: Qt's platform plugins (only recommended by Qt GUI), the fonts of the window (DejaVu
+# for the superscripts of a number in its short form), and
 # Qt's own texts in Czech for its dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-liberation2")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-translations-l10n, pohybovnik-video")
 # The module is opened by the program of its own build only: its entry point is private to
 # the two, so another version of either may not meet it.

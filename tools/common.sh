@@ -14,7 +14,9 @@ RUN_PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
     # lupdate and lrelease, which build the English translation into the program.
     qt6-tools-dev qt6-l10n-tools
-    fonts-liberation fonts-liberation2
+    # DejaVu has the superscript digits and minus of a number too wide for its place (4,85·10⁸),
+    # which Liberation lacks.
+    fonts-liberation fonts-liberation2 fonts-dejavu-core
     pkg-config libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
 )
 TEST_PACKAGES=(
