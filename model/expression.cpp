@@ -521,21 +521,22 @@ std::int8_t SignOf(double x) {
 // there (a quotient's numerator, whose sign changing too makes sin(t)/t whole).
 void RecordGuard(const ExprNode& node, Rows u, Rows w, std::size_t n, std::int8_t* pole,
                  std::int8_t* cancel) {
-    for (std::size_t k = 0; k < n; ++k) {
-        switch (node.op) {
-        case ExprOp::Div:
+    switch (node.op) {
+    case ExprOp::Div:
+        for (std::size_t k = 0; k < n; ++k) {
             pole[k] = SignOf(w.v[k]);
             cancel[k] = SignOf(u.v[k]);
-            break;
-        case ExprOp::Tan:
-            pole[k] = SignOf(std::cos(u.v[k]));
-            cancel[k] = 0;
-            break;
-        default:
-            pole[k] = SignOf(u.v[k]);
-            cancel[k] = 0;
         }
+        return;
+    case ExprOp::Tan:
+        for (std::size_t k = 0; k < n; ++k)
+            pole[k] = SignOf(std::cos(u.v[k]));
+        break;
+    default:
+        for (std::size_t k = 0; k < n; ++k)
+            pole[k] = SignOf(u.v[k]);
     }
+    std::fill_n(cancel, n, std::int8_t{0});
 }
 
 // Where the guards go: per pole node two rows (pole, cancel) of `stride` signs, each row's
@@ -979,29 +980,34 @@ private:
     // base ^ [signs] x1 ^ [signs] x2 ... grouped from the right; a sign takes in the powers to
     // its right (2^-t^2 is 2^(-(t^2))). The operands are emitted first, the operations after.
     bool ParsePower() {
-        std::vector<std::size_t> starts{nodes_.size()}; // where each operand's nodes begin
-        std::vector<Start> places{Here()};              // and its text, after its signs
+        struct Operand {
+            std::size_t start; // where its nodes begin
+            Start place;       // where its text begins, after its signs
+            Start signs;       // where they begin
+            bool negative;
+        };
+        const Operand base{nodes_.size(), Here(), Here(), false};
         ParsePrimary();
         if (tok_.kind != Tok::Caret) return false;
-        std::vector<bool> negative; // of the exponents
-        std::vector<Start> signs;   // where their signs begin
-        Exponent last;              // the last operand, the only one that is an exponent alone
+        std::vector<Operand> operands{base};
+        Exponent last; // the last operand, the only one that is an exponent alone
         while (tok_.kind == Tok::Caret) {
             Advance();
-            signs.push_back(Here());
-            negative.push_back(ParseSigns());
-            places.push_back(Here());
-            starts.push_back(nodes_.size());
+            const Start signs = Here();
+            const bool negative = ParseSigns();
+            operands.push_back({nodes_.size(), Here(), signs, negative});
             last.fraction = FractionAt(tok_.from, last.numerator, last.denominator);
             ParsePrimary();
         }
-        for (std::size_t i = negative.size(); i > 0; --i) {
-            if (i < negative.size())
-                EmitPower(places[i], starts[i], starts[i + 1],
-                          i + 1 == negative.size() ? last : Exponent{});
-            if (negative[i - 1]) EmitUnary(signs[i - 1], ExprOp::Neg);
+        for (std::size_t i = operands.size() - 1; i > 0; --i) {
+            const Operand& x = operands[i];
+            if (i + 1 < operands.size())
+                EmitPower(x.place, x.start, operands[i + 1].start,
+                          i + 2 == operands.size() ? last : Exponent{});
+            if (x.negative) EmitUnary(x.signs, ExprOp::Neg);
         }
-        EmitPower(places[0], starts[0], starts[1], negative.size() == 1 ? last : Exponent{});
+        EmitPower(operands[0].place, operands[0].start, operands[1].start,
+                  operands.size() == 2 ? last : Exponent{});
         return true;
     }
 
