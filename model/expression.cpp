@@ -496,11 +496,13 @@ template <int Order>
 constexpr std::array<LaneOp, OpCount>
     LaneOps = LaneOpsOf<Order>(std::make_index_sequence<OpCount>{});
 
-// A node at which the expression may jump between two times: a quotient, tan, a power below
-// zero.
-bool IsPole(const ExprNode& node) {
+// Whether node i of the pool is one at which the expression may jump between two times: a
+// quotient by something with t, tan, a power below zero.
+bool IsPole(std::span<const ExprNode> nodes, std::size_t i) {
+    const ExprNode& node = nodes[i];
     switch (node.op) {
     case ExprOp::Div:
+        return nodes[i - 1].op != ExprOp::Const; // the divisor, when it is one node
     case ExprOp::Tan:
         return true;
     case ExprOp::PowConst:
@@ -558,7 +560,8 @@ void RunNodes(std::span<const ExprNode> nodes, const double* t, std::size_t n, s
         return Rows{p, p + stride, p + 2 * stride};
     };
     std::size_t top = 0;
-    for (const ExprNode& node : nodes) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const ExprNode& node = nodes[i];
         if (node.op == ExprOp::Const || node.op == ExprOp::Time) {
             const Rows r = slot(top++);
             if (node.op == ExprOp::Time) {
@@ -577,7 +580,7 @@ void RunNodes(std::span<const ExprNode> nodes, const double* t, std::size_t n, s
         const Rows u = slot(top - 1);
         const Rows w = slot(binary ? top : top - 1);
         if constexpr (Guarded) {
-            if (IsPole(node)) {
+            if (IsPole(nodes, i)) {
                 std::int8_t* pole = guards.rows + guards.first;
                 RecordGuard(node, u, w, n, pole, pole + guards.stride);
                 guards.rows += 2 * guards.stride;
@@ -1152,7 +1155,8 @@ Expression::Expression(std::string_view text) {
     const std::size_t slots = std::max<std::size_t>(StackSize(nodes_), 1);
     lanes_ = std::clamp<std::size_t>(MaxStackDoubles / (3 * slots), 1, MaxLanes);
     stack_.resize(3 * slots * lanes_);
-    poles_ = static_cast<std::size_t>(std::count_if(nodes_.begin(), nodes_.end(), IsPole));
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        poles_ += IsPole(nodes_, i) ? 1 : 0;
     guards_.resize(2 * poles_ * (lanes_ + 1));
 }
 

@@ -16,7 +16,7 @@
 // power (e^-t sin(t)). A number is rounded to single precision, as every typed coefficient
 // is; the arithmetic is in double, a power of a positive constant taken as the exponential
 // (e^x is exp(x)). An exponent written as a fraction of whole numbers with an odd
-// denominator, (p/q) or (-p/q), takes the real root of a negative base: x^(p/q) is
+// denominator, (p/q), (-p/q) or -(p/q), takes the real root of a negative base: x^(p/q) is
 // sign(x)^p·|x|^(p/q), so t^(1/3) at -8 is -2 and t^(2/3) is 4. A part without t that has no
 // value (sqrt(-1), 1/0, e^1000), a division by zero and a power of a constant not above zero
 // to an exponent with t have no value at any time and are refused as mistakes.

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -426,12 +425,14 @@ TEST_P(Breaks, LieExactlyAtThePolesBetweenSamples) {
 
 INSTANTIATE_TEST_SUITE_P(, Breaks, testing::ValuesIn(BreakCases));
 
-TEST(EvaluateMany, OfAnInvalidTextGivesNoValue) {
-    Expression e("2*");
+TEST(EvaluateMany, OfAnInvalidTextGivesNoValueAndNoBreak) {
+    Expression e("1/(t - 0.5) +");
     const double t[] = {0.0, 1.0};
     Jet out[2];
-    e.EvaluateMany(t, out);
+    bool breaks[2] = {true, true};
+    e.EvaluateMany(t, out, breaks);
     EXPECT_TRUE(std::isnan(out[0].value) && std::isnan(out[1].d2));
+    EXPECT_FALSE(breaks[0]);
     EXPECT_FALSE(e.Evaluate(0.0));
 }
 
