@@ -3,8 +3,8 @@
 
 // Free-form equations: any text either is refused with a message and a place inside the
 // text, or is an expression whose values are finite wherever it has them, at one time or
-// at many times at once alike, and whose motion leaves nothing unusable outside the samples
-// it marks.
+// at many times at once alike, with or without the breaks between them, and whose motion
+// leaves nothing unusable outside the samples it marks.
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/motion_tables_check.h"
@@ -73,18 +73,30 @@ void CheckRefusal(const model::Expression& e, std::string_view text) {
     FUZZ_REQUIRE(static_cast<std::size_t>(err.end) <= text.size());
     FUZZ_REQUIRE(!err.message.empty() && ValidUtf8(err.message));
     FUZZ_REQUIRE(e.Nodes().empty());
+    // A part without a value is a part of the text, never nothing.
+    if (err.fault == model::ExpressionFault::NoValue) FUZZ_REQUIRE(err.begin < err.end);
 }
 
 // One time alone and many times at once give the same bits, and a value only where it and
-// both derivatives are finite.
+// both derivatives are finite; asking for the breaks changes no value, and a break lies only
+// between two times that both have one.
 void CheckEvaluation(model::Expression& e) {
     const double times[] = {
         0.0, 1.0, -1.0, 0.05, 2.5, 10.0, 20.0, -20.0, 1000.0, -1000.0, 3.14159265358979, 1e-300};
     constexpr std::size_t Count = std::size(times);
     model::Jet many[Count];
     model::Jet slopes[Count];
+    model::Jet broken[Count];
+    bool breaks[Count];
     e.EvaluateMany(times, many);
     e.EvaluateManyD1(times, slopes);
+    e.EvaluateMany(times, broken, breaks);
+    FUZZ_REQUIRE(!breaks[Count - 1]);
+    for (std::size_t k = 0; k < Count; ++k) {
+        FUZZ_REQUIRE(SameBits(broken[k].value, many[k].value) &&
+                     SameBits(broken[k].d1, many[k].d1) && SameBits(broken[k].d2, many[k].d2));
+        if (breaks[k]) FUZZ_REQUIRE(!std::isnan(many[k].value) && !std::isnan(many[k + 1].value));
+    }
     for (std::size_t k = 0; k < Count; ++k) {
         const std::optional<model::Jet> one = e.Evaluate(times[k]);
         if (!one) {

@@ -54,6 +54,7 @@ constexpr MessageRow Messages[] = {
      true},
     {ExpressionFault::AmbiguousProduct,
      TRANSLATABLE("Expression", "Nejednoznačný zápis „%“, doplňte * nebo závorky"), true},
+    {ExpressionFault::NoValue, TRANSLATABLE("Expression", "Výraz „%“ nemá hodnotu"), true},
 };
 
 // A long bad part is cut, at a character boundary, so that the message stays readable.
@@ -181,7 +182,7 @@ constexpr FunctionName Functions[] = {
     {"sin", ExprOp::Sin},   {"cos", ExprOp::Cos},   {"tan", ExprOp::Tan},   {"asin", ExprOp::Asin},
     {"acos", ExprOp::Acos}, {"atan", ExprOp::Atan}, {"sinh", ExprOp::Sinh}, {"cosh", ExprOp::Cosh},
     {"tanh", ExprOp::Tanh}, {"exp", ExprOp::Exp},   {"ln", ExprOp::Ln},     {"log", ExprOp::Log},
-    {"sqrt", ExprOp::Sqrt}, {"abs", ExprOp::Abs},
+    {"sqrt", ExprOp::Sqrt}, {"cbrt", ExprOp::Cbrt}, {"abs", ExprOp::Abs},
 };
 
 const FunctionName* FindFunction(std::string_view name) {
@@ -244,6 +245,33 @@ template <int Order> bool PowConst(Jet& u, double n) {
         u.d1 = n * p1 * u.d1;
     }
     u.value = p;
+    return true;
+}
+
+// x^(p/q) with q odd, real for x < 0 too: sign(x)^p·|x|^(p/q). Its derivatives are such
+// powers again, the numerator's parity flipping with each (q is odd), so an odd numerator
+// gives an odd function with an even slope and the reverse.
+template <int Order, bool OddNumerator> bool RealRoot(Jet& u, double n) {
+    const double x = u.value;
+    if (x == 0.0) {
+        if (n < 0.0) return false;
+        if (Order >= 1 && n < 1.0) return false;
+        if (Order >= 2 && n < 2.0) return false;
+    }
+    const double a = std::fabs(x);
+    const double s = x < 0.0 ? -1.0 : 1.0;
+    const double p = std::pow(a, n);
+    if constexpr (Order >= 1) {
+        const double p1 = std::pow(a, n - 1.0);
+        const double c1 = OddNumerator ? n * p1 : s * (n * p1);
+        if constexpr (Order >= 2) {
+            const double p2 = std::pow(a, n - 2.0);
+            const double c2 = OddNumerator ? s * (n * (n - 1.0) * p2) : n * (n - 1.0) * p2;
+            u.d2 = c2 * u.d1 * u.d1 + c1 * u.d2;
+        }
+        u.d1 = c1 * u.d1;
+    }
+    u.value = OddNumerator ? s * p : p;
     return true;
 }
 
@@ -317,6 +345,20 @@ template <int Order> bool Sqrt(Jet& u) {
     return true;
 }
 
+// The real cube root; like sqrt's, its slope at 0 is infinite.
+template <int Order> bool Cbrt(Jet& u) {
+    const double x = u.value;
+    const double c = std::cbrt(x);
+    if constexpr (Order == 0) {
+        u.value = c;
+    } else {
+        if (x == 0.0) return false;
+        const double fp = 1.0 / (3.0 * c * c);
+        Chain<Order>(u, c, fp, -2.0 * fp / (3.0 * x));
+    }
+    return true;
+}
+
 template <int Order> bool InverseSine(Jet& u, bool cosine) {
     const double x = u.value;
     if constexpr (Order == 0) {
@@ -351,6 +393,8 @@ template <int Order, ExprOp Op> bool Apply(Jet& u, const Jet& w, double value) {
         return Pow<Order>(u, w);
     } else if constexpr (Op == ExprOp::PowConst) {
         return PowConst<Order>(u, value);
+    } else if constexpr (Op == ExprOp::PowOdd || Op == ExprOp::PowEven) {
+        return RealRoot<Order, Op == ExprOp::PowOdd>(u, value);
     } else if constexpr (Op == ExprOp::Sin) {
         const double s = std::sin(x);
         if constexpr (Order == 0)
@@ -390,6 +434,8 @@ template <int Order, ExprOp Op> bool Apply(Jet& u, const Jet& w, double value) {
         return Logarithm<Order>(u, Op == ExprOp::Log);
     } else if constexpr (Op == ExprOp::Sqrt) {
         return Sqrt<Order>(u);
+    } else if constexpr (Op == ExprOp::Cbrt) {
+        return Cbrt<Order>(u);
     } else if constexpr (Op == ExprOp::Abs) {
         return Abs<Order>(u);
     }
@@ -450,18 +496,72 @@ template <int Order>
 constexpr std::array<LaneOp, OpCount>
     LaneOps = LaneOpsOf<Order>(std::make_index_sequence<OpCount>{});
 
+// Whether node i of the pool is one at which the expression may jump between two times: a
+// quotient by something with t, tan, a power below zero.
+bool IsPole(std::span<const ExprNode> nodes, std::size_t i) {
+    const ExprNode& node = nodes[i];
+    switch (node.op) {
+    case ExprOp::Div:
+        return nodes[i - 1].op != ExprOp::Const; // the divisor, when it is one node
+    case ExprOp::Tan:
+        return true;
+    case ExprOp::PowConst:
+    case ExprOp::PowOdd:
+    case ExprOp::PowEven:
+        return node.value < 0.0;
+    default:
+        return false;
+    }
+}
+
+std::int8_t SignOf(double x) {
+    return static_cast<std::int8_t>((x > 0.0) - (x < 0.0));
+}
+
+// The signs a pole is told by, from its operands before it is applied: what is zero at the
+// pole (the divisor, the cosine under tan, the base of the power) and what may cancel it
+// there (a quotient's numerator, whose sign changing too makes sin(t)/t whole).
+void RecordGuard(const ExprNode& node, Rows u, Rows w, std::size_t n, std::int8_t* pole,
+                 std::int8_t* cancel) {
+    switch (node.op) {
+    case ExprOp::Div:
+        for (std::size_t k = 0; k < n; ++k) {
+            pole[k] = SignOf(w.v[k]);
+            cancel[k] = SignOf(u.v[k]);
+        }
+        return;
+    case ExprOp::Tan:
+        for (std::size_t k = 0; k < n; ++k)
+            pole[k] = SignOf(std::cos(u.v[k]));
+        break;
+    default:
+        for (std::size_t k = 0; k < n; ++k)
+            pole[k] = SignOf(u.v[k]);
+    }
+    std::fill_n(cancel, n, std::int8_t{0});
+}
+
+// Where the guards go: per pole node two rows (pole, cancel) of `stride` signs, each row's
+// lanes from `first` on.
+struct GuardRows {
+    std::int8_t* rows;
+    std::size_t stride;
+    std::size_t first;
+};
+
 // Evaluates the pool at n times at once. The stack holds three rows of `stride` lanes a slot;
-// the result is in the first slot.
-template <int Order>
+// the result is in the first slot. With Guarded, the signs of every pole node go to guards.
+template <int Order, bool Guarded = false>
 void RunNodes(std::span<const ExprNode> nodes, const double* t, std::size_t n, std::size_t stride,
-              double* stack, bool* bad) {
+              double* stack, bool* bad, [[maybe_unused]] GuardRows guards = {}) {
     std::fill_n(bad, n, false);
     const auto slot = [&](std::size_t s) {
         double* p = stack + 3 * s * stride;
         return Rows{p, p + stride, p + 2 * stride};
     };
     std::size_t top = 0;
-    for (const ExprNode& node : nodes) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const ExprNode& node = nodes[i];
         if (node.op == ExprOp::Const || node.op == ExprOp::Time) {
             const Rows r = slot(top++);
             if (node.op == ExprOp::Time) {
@@ -477,8 +577,16 @@ void RunNodes(std::span<const ExprNode> nodes, const double* t, std::size_t n, s
         }
         const bool binary = IsBinary(node.op);
         if (binary) --top;
-        const LaneOp op = LaneOps<Order>[static_cast<std::size_t>(node.op)];
-        op(slot(top - 1), slot(binary ? top : top - 1), node.value, n, bad);
+        const Rows u = slot(top - 1);
+        const Rows w = slot(binary ? top : top - 1);
+        if constexpr (Guarded) {
+            if (IsPole(nodes, i)) {
+                std::int8_t* pole = guards.rows + guards.first;
+                RecordGuard(node, u, w, n, pole, pole + guards.stride);
+                guards.rows += 2 * guards.stride;
+            }
+        }
+        LaneOps<Order>[static_cast<std::size_t>(node.op)](u, w, node.value, n, bad);
     }
 }
 
@@ -519,6 +627,22 @@ struct Token {
 };
 
 struct Failure {};
+
+// Operators a pasted text may bring: the minus sign, times and the middle dot, divide.
+Tok OperatorOf(const Utf8& c) {
+    if (!c.valid) return Tok::End;
+    switch (c.code) {
+    case U'\u2212':
+        return Tok::Minus;
+    case U'\u00D7':
+    case U'\u00B7':
+        return Tok::Star;
+    case U'\u00F7':
+        return Tok::Slash;
+    default:
+        return Tok::End;
+    }
+}
 
 class Parser {
 public:
@@ -563,10 +687,62 @@ private:
 
     std::string_view Text(const Token& t) const { return text_.substr(t.from, t.to - t.from); }
 
+    // Where an operand begins, to name the part that ends with the last token read.
+    struct Start {
+        int begin;        // characters
+        std::size_t from; // bytes
+    };
+    Start Here() const { return {tok_.begin, tok_.from}; }
+    Start At(const Token& t) const { return {t.begin, t.from}; }
+    [[noreturn]] void FailNoValue(Start part) {
+        Fail(ExpressionFault::NoValue, part.begin + 1, part.begin, lastEnd_,
+             text_.substr(part.from, lastTo_ - part.from));
+    }
+
     // ---- Tokens
 
     bool DigitAt(std::size_t i) const { return i < text_.size() && IsDigit(text_[i]); }
     char CharAt(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
+
+    // The bytes of a sign (+, - or −) at i, 0 for none.
+    std::size_t SignAt(std::size_t i) const {
+        if (CharAt(i) == '+' || CharAt(i) == '-') return 1;
+        if (i < text_.size() && OperatorOf(Decode(text_, i)) == Tok::Minus) return 3;
+        return 0;
+    }
+
+    std::size_t SpaceAfter(std::size_t i) const {
+        while (i < text_.size()) {
+            const Utf8 c = Decode(text_, i);
+            if (!IsSpace(c)) break;
+            i += static_cast<std::size_t>(c.length);
+        }
+        return i;
+    }
+
+    // Whether the text from byte i is "(p/q)" with p and q whole numbers, signs before p
+    // allowed; where it is, p and q as read.
+    bool FractionAt(std::size_t i, float& p, float& q) const {
+        const auto whole = [&](float& value) {
+            const std::size_t from = i;
+            while (DigitAt(i))
+                ++i;
+            if (i == from || IsSeparator(CharAt(i))) return false;
+            const auto [ptr, ec] = std::from_chars(text_.data() + from, text_.data() + i, value,
+                                                   std::chars_format::fixed);
+            return ec == std::errc{};
+        };
+        if (CharAt(i) != '(') return false;
+        i = SpaceAfter(i + 1);
+        while (const std::size_t sign = SignAt(i))
+            i = SpaceAfter(i + sign);
+        if (!whole(p)) return false;
+        i = SpaceAfter(i);
+        if (CharAt(i) != '/') return false;
+        i = SpaceAfter(i + 1);
+        if (!whole(q)) return false;
+        return CharAt(SpaceAfter(i)) == ')';
+    }
 
     void SkipSpace() {
         while (pos_ < text_.size()) {
@@ -622,6 +798,12 @@ private:
             }
         }
         const Utf8 u = Decode(text_, pos_);
+        if (const Tok kind = OperatorOf(u); kind != Tok::End) {
+            tok_.kind = kind;
+            pos_ += static_cast<std::size_t>(u.length);
+            ++chars_;
+            return;
+        }
         Fail(ExpressionFault::UnknownCharacter, chars_ + 1, chars_, chars_ + 1,
              Shown(text_, pos_, u));
     }
@@ -642,10 +824,14 @@ private:
             FailHere(ExpressionFault::BadNumber);
         }
         const char e = CharAt(pos_);
-        const char sign = CharAt(pos_ + 1);
+        const std::size_t sign = SignAt(pos_ + 1);
         if ((e == 'e' || e == 'E') &&
-            (DigitAt(pos_ + 1) || ((sign == '+' || sign == '-') && DigitAt(pos_ + 2)))) {
-            Take(DigitAt(pos_ + 1) ? 1 : 2);
+            (DigitAt(pos_ + 1) || (sign > 0 && DigitAt(pos_ + 1 + sign)))) {
+            Take(1);
+            if (sign > 0) {
+                pos_ += sign;
+                ++chars_;
+            }
             TakeDigits();
             FailHere(ExpressionFault::AmbiguousExponent);
         }
@@ -687,22 +873,23 @@ private:
         return false;
     }
 
-    // ---- Nodes, with parts without t folded as they are made
+    // ---- Nodes, with parts without t folded as they are made. A part that has no value at
+    // any time, from `part` to the last token read, is refused.
 
     void Emit(ExprOp op, double value = 0.0) { nodes_.push_back(ExprNode{op, value}); }
 
-    void EmitUnary(ExprOp op, double exponent = 0.0) {
+    void EmitUnary(Start part, ExprOp op, double exponent = 0.0) {
         ExprNode& last = nodes_.back();
         if (last.op == ExprOp::Const) {
-            if (const auto v = ValueOf({last, ExprNode{op, exponent}})) {
-                last.value = *v;
-                return;
-            }
+            const auto v = ValueOf({last, ExprNode{op, exponent}});
+            if (!v) FailNoValue(part);
+            last.value = *v;
+            return;
         }
         Emit(op, exponent);
     }
 
-    void EmitBinary(ExprOp op) {
+    void EmitBinary(Start part, ExprOp op) {
         const ExprNode right = nodes_.back();
         if (right.op != ExprOp::Const) {
             Emit(op);
@@ -710,24 +897,26 @@ private:
         }
         const ExprNode left = nodes_[nodes_.size() - 2];
         if (left.op == ExprOp::Const) {
-            if (const auto v = ValueOf({left, right, ExprNode{op, 0.0}})) {
-                nodes_.pop_back();
-                nodes_.back().value = *v;
-                return;
-            }
+            const auto v = ValueOf({left, right, ExprNode{op, 0.0}});
+            if (!v) FailNoValue(part);
+            nodes_.pop_back();
+            nodes_.back().value = *v;
+            return;
         }
+        if (op == ExprOp::Div && right.value == 0.0) FailNoValue(part);
         Emit(op);
     }
 
     // ---- Grammar
 
     void ParseSum() {
+        const Start first = Here();
         ParseProduct();
         while (tok_.kind == Tok::Plus || tok_.kind == Tok::Minus) {
             const ExprOp op = tok_.kind == Tok::Plus ? ExprOp::Add : ExprOp::Sub;
             Advance();
             ParseProduct();
-            EmitBinary(op);
+            EmitBinary(first, op);
         }
     }
 
@@ -743,7 +932,7 @@ private:
                 divided = tok_.kind == Tok::Slash;
                 Advance();
                 power = ParseSigned();
-                EmitBinary(divided ? ExprOp::Div : ExprOp::Mul);
+                EmitBinary(At(first), divided ? ExprOp::Div : ExprOp::Mul);
             } else if (tok_.kind == Tok::Name || tok_.kind == Tok::LParen) {
                 const Token at = tok_;
                 const bool call = at.kind == Tok::Name && FindFunction(Text(at)) != nullptr;
@@ -751,7 +940,7 @@ private:
                 if (divided || (power && !call))
                     FailFrom(ExpressionFault::AmbiguousProduct, first, at);
                 power = factorPower;
-                EmitBinary(ExprOp::Mul);
+                EmitBinary(At(first), ExprOp::Mul);
             } else {
                 return;
             }
@@ -760,9 +949,10 @@ private:
 
     // Leading signs; true when the factor is a power.
     bool ParseSigned() {
+        const Start first = Here();
         const bool negative = ParseSigns();
         const bool power = ParsePower();
-        if (negative) EmitUnary(ExprOp::Neg);
+        if (negative) EmitUnary(first, ExprOp::Neg);
         return power;
     }
 
@@ -775,45 +965,75 @@ private:
         return negative;
     }
 
+    // The power a constant exponent gives: PowConst, or, for a fraction of whole numbers
+    // with an odd denominator that is not a whole number itself, the real root of a negative
+    // base too.
+    struct Exponent {
+        bool fraction = false;
+        float numerator = 0.0f;
+        float denominator = 0.0f;
+
+        ExprOp PowerOp(double value) const {
+            if (!fraction || std::fmod(denominator, 2.0f) != 1.0f || value == std::trunc(value))
+                return ExprOp::PowConst;
+            return std::fmod(numerator, 2.0f) == 1.0f ? ExprOp::PowOdd : ExprOp::PowEven;
+        }
+    };
+
     // base ^ [signs] x1 ^ [signs] x2 ... grouped from the right; a sign takes in the powers to
     // its right (2^-t^2 is 2^(-(t^2))). The operands are emitted first, the operations after.
     bool ParsePower() {
-        std::vector<std::size_t> starts{nodes_.size()}; // where each operand's nodes begin
+        struct Operand {
+            std::size_t start; // where its nodes begin
+            Start place;       // where its text begins, after its signs
+            Start signs;       // where they begin
+            bool negative;
+        };
+        const Operand base{nodes_.size(), Here(), Here(), false};
         ParsePrimary();
         if (tok_.kind != Tok::Caret) return false;
-        std::vector<bool> negative; // of the exponents
+        std::vector<Operand> operands{base};
+        Exponent last; // the last operand, the only one that is an exponent alone
         while (tok_.kind == Tok::Caret) {
             Advance();
-            negative.push_back(ParseSigns());
-            starts.push_back(nodes_.size());
+            const Start signs = Here();
+            const bool negative = ParseSigns();
+            operands.push_back({nodes_.size(), Here(), signs, negative});
+            last.fraction = FractionAt(tok_.from, last.numerator, last.denominator);
             ParsePrimary();
         }
-        for (std::size_t i = negative.size(); i > 0; --i) {
-            if (i < negative.size()) EmitPower(starts[i], starts[i + 1]);
-            if (negative[i - 1]) EmitUnary(ExprOp::Neg);
+        for (std::size_t i = operands.size() - 1; i > 0; --i) {
+            const Operand& x = operands[i];
+            if (i + 1 < operands.size())
+                EmitPower(x.place, x.start, operands[i + 1].start,
+                          i + 2 == operands.size() ? last : Exponent{});
+            if (x.negative) EmitUnary(x.signs, ExprOp::Neg);
         }
-        EmitPower(starts[0], starts[1]);
+        EmitPower(operands[0].place, operands[0].start, operands[1].start,
+                  operands.size() == 2 ? last : Exponent{});
         return true;
     }
 
     // The power of the operand from node `base` on by the one from node `exponent` on, which
-    // ends the pool. A constant exponent makes it PowConst; a positive constant base, the
-    // exponential of exponent·ln base (e^x is exp(x)).
-    void EmitPower(std::size_t base, std::size_t exponent) {
+    // ends the pool. A constant exponent makes it PowConst or a real root; a positive constant
+    // base, the exponential of exponent·ln base (e^x is exp(x)). A constant base not above
+    // zero to an exponent with t has no value.
+    void EmitPower(Start part, std::size_t base, std::size_t exponent, const Exponent& kind) {
         const ExprNode right = nodes_.back();
         if (nodes_.size() - exponent == 1 && right.op == ExprOp::Const) {
             nodes_.pop_back();
-            EmitUnary(ExprOp::PowConst, right.value);
+            EmitUnary(part, kind.PowerOp(right.value), right.value);
             return;
         }
         const ExprNode left = nodes_[base];
-        if (exponent - base == 1 && left.op == ExprOp::Const && left.value > 0.0) {
+        if (exponent - base == 1 && left.op == ExprOp::Const) {
+            if (!(left.value > 0.0)) FailNoValue(part);
             nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(base));
             if (const double ln = std::log(left.value); ln != 1.0) {
                 Emit(ExprOp::Const, ln);
-                EmitBinary(ExprOp::Mul);
+                EmitBinary(part, ExprOp::Mul);
             }
-            EmitUnary(ExprOp::Exp);
+            EmitUnary(part, ExprOp::Exp);
             return;
         }
         Emit(ExprOp::Pow);
@@ -849,7 +1069,7 @@ private:
             Advance();
             if (tok_.kind != Tok::LParen) FailAt(ExpressionFault::NoArgument, name);
             ParseGroup();
-            EmitUnary(f->op);
+            EmitUnary(At(name), f->op);
             return;
         } else {
             const bool call = LParenFollows() || StartsWithFunction(id);
@@ -904,6 +1124,25 @@ constexpr std::size_t MaxStackDoubles = 12288;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
+// The breaks between the times of a block, and between the last time of the block before
+// and its first; then the block's last time becomes column 0 for the next. guards holds
+// two rows of `stride` signs per pole; bad is a column like theirs.
+void MarkBreaks(std::span<std::int8_t> guards, std::size_t stride, const bool* bad,
+                std::size_t start, std::size_t n, std::span<bool> breaksAfter) {
+    const std::size_t from = start == 0 ? 1 : 0; // the first time has none before it
+    std::array<bool, MaxLanes> jump{};
+    for (std::size_t g = 0; g < guards.size(); g += 2 * stride) {
+        std::int8_t* pole = guards.data() + g;
+        const std::int8_t* cancel = pole + stride;
+        for (std::size_t k = from; k < n; ++k)
+            jump[k] = jump[k] | ((pole[k] * pole[k + 1] < 0) & (cancel[k] * cancel[k + 1] >= 0));
+        pole[0] = pole[n];
+        pole[stride] = cancel[n];
+    }
+    for (std::size_t k = from; k < n; ++k)
+        breaksAfter[start + k - 1] = jump[k] & !bad[k] & !bad[k + 1];
+}
+
 } // namespace
 
 Expression::Expression(std::string_view text) {
@@ -916,6 +1155,9 @@ Expression::Expression(std::string_view text) {
     const std::size_t slots = std::max<std::size_t>(StackSize(nodes_), 1);
     lanes_ = std::clamp<std::size_t>(MaxStackDoubles / (3 * slots), 1, MaxLanes);
     stack_.resize(3 * slots * lanes_);
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        poles_ += IsPole(nodes_, i) ? 1 : 0;
+    guards_.resize(2 * poles_ * (lanes_ + 1));
 }
 
 std::optional<Jet> Expression::Evaluate(double t) {
@@ -926,28 +1168,41 @@ std::optional<Jet> Expression::Evaluate(double t) {
     return Jet{stack_[0], stack_[1], stack_[2]};
 }
 
-template <int Order> void Expression::RunMany(std::span<const double> times, std::span<Jet> out) {
+template <int Order>
+void Expression::RunMany(std::span<const double> times, std::span<Jet> out,
+                         std::span<bool> breaksAfter) {
+    std::fill(breaksAfter.begin(), breaksAfter.end(), false);
     if (!Valid()) {
         std::fill(out.begin(), out.end(), Jet{NaN, NaN, NaN});
         return;
     }
-    std::array<bool, MaxLanes> bad{};
+    const bool guarded = !breaksAfter.empty() && poles_ > 0;
+    const std::size_t stride = lanes_ + 1; // column 0: the last time of the block before
+    std::array<bool, MaxLanes + 1> bad{};  // likewise
     for (std::size_t start = 0; start < times.size(); start += lanes_) {
         const std::size_t n = std::min(lanes_, times.size() - start);
-        RunNodes<Order>(nodes_, times.data() + start, n, lanes_, stack_.data(), bad.data());
+        if (guarded) {
+            RunNodes<Order, true>(nodes_, times.data() + start, n, lanes_, stack_.data(),
+                                  bad.data() + 1, GuardRows{guards_.data(), stride, 1});
+            MarkBreaks(guards_, stride, bad.data(), start, n, breaksAfter);
+        } else {
+            RunNodes<Order>(nodes_, times.data() + start, n, lanes_, stack_.data(), bad.data() + 1);
+        }
         for (std::size_t k = 0; k < n; ++k)
-            out[start + k] = bad[k] ? Jet{NaN, NaN, NaN}
-                                    : Jet{stack_[k], stack_[lanes_ + k],
-                                          Order >= 2 ? stack_[2 * lanes_ + k] : 0.0};
+            out[start + k] = bad[k + 1] ? Jet{NaN, NaN, NaN}
+                                        : Jet{stack_[k], stack_[lanes_ + k],
+                                              Order >= 2 ? stack_[2 * lanes_ + k] : 0.0};
+        bad[0] = bad[n];
     }
 }
 
-void Expression::EvaluateMany(std::span<const double> times, std::span<Jet> out) {
-    RunMany<2>(times, out);
+void Expression::EvaluateMany(std::span<const double> times, std::span<Jet> out,
+                              std::span<bool> breaksAfter) {
+    RunMany<2>(times, out, breaksAfter);
 }
 
 void Expression::EvaluateManyD1(std::span<const double> times, std::span<Jet> out) {
-    RunMany<1>(times, out);
+    RunMany<1>(times, out, {});
 }
 
 // ---------------------------------------------------------------------------------------

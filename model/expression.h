@@ -7,14 +7,19 @@
 // differentiation), so that velocity and acceleration are as exact as the value itself.
 //
 // The language: decimal numbers (point or comma; no exponent notation, e is the constant),
-// + - * / ^, parentheses, the variable t, the constants pi and e, and the functions sin, cos,
-// tan, asin, acos, atan, sinh, cosh, tanh, exp, ln, log (base 10), sqrt and abs, each with
-// its argument in parentheses. ^ binds tighter than a sign (-t^2 is -(t^2)) and groups to
-// the right; a product may leave out * before a name or a parenthesis (2t, 3 sin(t),
-// 2(t+1), (t+1)(t-1)), except after / or ^, where it could be read two ways (1/2t, e^2t);
-// a function may follow a power (e^-t sin(t)). A number is rounded to single precision, as
-// every typed coefficient is; the arithmetic is in double, a power of a positive constant
-// taken as the exponential (e^x is exp(x)).
+// + - * / ^ (also − for minus, × and · for times, ÷ for divide), parentheses, the variable t,
+// the constants pi and e, and the functions sin, cos, tan, asin, acos, atan, sinh, cosh, tanh,
+// exp, ln, log (base 10), sqrt, cbrt (the real cube root) and abs, each with its argument in
+// parentheses. ^ binds tighter than a sign (-t^2 is -(t^2)) and groups to the right; a
+// product may leave out * before a name or a parenthesis (2t, 3 sin(t), 2(t+1), (t+1)(t-1)),
+// except after / or ^, where it could be read two ways (1/2t, e^2t); a function may follow a
+// power (e^-t sin(t)). A number is rounded to single precision, as every typed coefficient
+// is; the arithmetic is in double, a power of a positive constant taken as the exponential
+// (e^x is exp(x)). An exponent written as a fraction of whole numbers with an odd
+// denominator, (p/q), (-p/q) or -(p/q), takes the real root of a negative base: x^(p/q) is
+// sign(x)^p·|x|^(p/q), so t^(1/3) at -8 is -2 and t^(2/3) is 4. A part without t that has no
+// value (sqrt(-1), 1/0, e^1000), a division by zero and a power of a constant not above zero
+// to an exponent with t have no value at any time and are refused as mistakes.
 
 #include "model/equations.h"
 
@@ -49,6 +54,7 @@ enum class ExpressionFault : std::uint8_t {
     NumberTooLarge,    // beyond the single range
     AmbiguousExponent, // "2e-3": 2·e − 3 or 0.002
     AmbiguousProduct,  // "1/2t", "e^2t"
+    NoValue,           // "sqrt(-1)", "t/0", "0^t": a part without a value at any time
 };
 
 // Places count characters (Unicode code points; a byte that is not UTF-8 counts as one).
@@ -82,6 +88,8 @@ enum class ExprOp : std::uint8_t {
     Mul,
     Div,
     PowConst, // the power by a constant exponent, held in value
+    PowOdd,   // x^(p/q) with p and q odd, the exponent in value: sign(x)·|x|^(p/q)
+    PowEven,  // x^(p/q) with p even and q odd: |x|^(p/q)
     Pow,      // the power by an exponent that depends on t
     Sin,
     Cos,
@@ -96,12 +104,13 @@ enum class ExprOp : std::uint8_t {
     Ln,
     Log,
     Sqrt,
+    Cbrt,
     Abs,
 };
 
 // One node of the pool. The pool lists the nodes in evaluation order, every operand before
 // its operation, so one pass over a stack evaluates it. A part without t is folded into one
-// constant while the text is read.
+// constant while the text is read; one without a value is a mistake.
 struct ExprNode {
     ExprOp op;
     double value;
@@ -123,17 +132,28 @@ public:
     // keeps its evaluation stack.
     std::optional<Jet> Evaluate(double t);
     // The same at many times at once, much faster than one by one: out[k] for times[k] (out
-    // as long as times), all three NaN where Evaluate gives nothing.
-    void EvaluateMany(std::span<const double> times, std::span<Jet> out);
+    // as long as times), all three NaN where Evaluate gives nothing. With breaksAfter (as
+    // long as times, which go up), breaksAfter[k] tells whether the expression has a pole
+    // strictly between times[k] and times[k + 1], where a curve through the samples must
+    // break: a divisor whose sign changes while its numerator's does not (1/t, but not
+    // sin(t)/t), the base of a negative power changing sign (t^-2), the cosine under tan
+    // changing sign. It is false where either sample has no value, and for the last.
+    void EvaluateMany(std::span<const double> times, std::span<Jet> out,
+                      std::span<bool> breaksAfter = {});
     // Value and first derivative only, d2 left 0; NaN only where these do not exist.
     void EvaluateManyD1(std::span<const double> times, std::span<Jet> out);
 
 private:
-    template <int Order> void RunMany(std::span<const double> times, std::span<Jet> out);
+    template <int Order>
+    void RunMany(std::span<const double> times, std::span<Jet> out, std::span<bool> breaksAfter);
 
     std::vector<ExprNode> nodes_;
     std::vector<double> stack_; // slots of three rows (value, d1, d2) of lanes_ times each
     std::size_t lanes_ = 1;
+    std::size_t poles_ = 0; // nodes where the expression may break between two times
+    // Per pole two rows of signs over a column for the last time of the block before and
+    // one per lane: what crosses zero at the pole, and what may cancel it.
+    std::vector<std::int8_t> guards_;
     ExpressionError error_;
 };
 

@@ -513,6 +513,10 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <source> (znak %)</source>
         <translation> (character %)</translation>
     </message>
+    <message>
+        <source>Výraz „%“ nemá hodnotu</source>
+        <translation>“%” has no value</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -91,6 +91,16 @@ const ValueCase ValueCases[] = {
     {"2(t+1)^2", 1.0, 8, 8, 4},
     {"sin(t)^2 + cos(t)^2", 0.8, 1, 0, 0},
     {"t sin(t) cos(t)", 1.2, 0.40527790833069055, -0.54714086837391918, -3.0958990644052533},
+    // An exponent p/q with q odd takes the real root of a negative base, and so do its
+    // derivatives: x^(p/q) is sign(x)^p·|x|^(p/q).
+    {"t^(1/3)", -8.0, -2, 1.0 / 12, 1.0 / 144},
+    {"t^(1/3)", 8.0, 2, 1.0 / 12, -1.0 / 144},
+    {"t^(2/3)", -8.0, 4, -1.0 / 3, -1.0 / 72},
+    {"t^(-1/3)", -8.0, -0.5, -1.0 / 48, -1.0 / 288},
+    {"t^(5/3)", -8.0, -32, 20.0 / 3, -5.0 / 9},
+    {"(2t)^(4/3)", -4.0, 16, -16.0 / 3, 4.0 / 9},
+    {"cbrt(t)", -8.0, -2, 1.0 / 12, 1.0 / 144},
+    {"cbrt(2t)", 4.0, 2, 1.0 / 6, -1.0 / 36},
 };
 
 class ExpressionValue : public testing::TestWithParam<ValueCase> {};
@@ -160,6 +170,16 @@ const SameAsCase SameAsCases[] = {
     {"0,000001t", "0.000001*t"},
     {"  t\t*\n2  ", "t*2"},
     {"t\u00A0+\u202F1", "t+1"},
+    // The minus sign, times, the middle dot and divide as a pasted text may bring them.
+    {"2×t − 1", "2*t - 1"},
+    {"t·t÷2", "t*t/2"},
+    {"−t^−2", "-t^-2"},
+    // A fraction exponent may carry its sign inside or outside; one that is not a fraction
+    // of whole numbers with an odd denominator, or is whole, is an ordinary power.
+    {"t^-(1/3)", "t^( - 1 / 3 )"},
+    {"t^(1/2)", "t^0.5"},
+    {"t^(6/3)", "t^2"},
+    {"t^(1/3)^2", "t^((1/3)^2)"},
 };
 
 class ReadsAs : public testing::TestWithParam<SameAsCase> {};
@@ -178,17 +198,14 @@ TEST_P(ReadsAs, TheFullyWrittenForm) {
 
 INSTANTIATE_TEST_SUITE_P(, ReadsAs, testing::ValuesIn(SameAsCases));
 
-// Parts without t become one constant while the text is read; one that has no value stays
-// as written and leaves the expression without a value anywhere.
+// Parts without t become one constant while the text is read.
 struct FoldCase {
     const char* text;
-    double value; // NaN: no value
+    double value;
 };
 void PrintTo(const FoldCase& c, std::ostream* out) {
     *out << c.text;
 }
-
-constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
 const FoldCase FoldCases[] = {
     {"2*pi", 6.283185307179586},
@@ -199,25 +216,21 @@ const FoldCase FoldCases[] = {
     {"abs(-3)", 3},
     {"0^0", 1},
     {"1,5 - 0.5", 1},
-    {"1/0", NoValue},
-    {"ln(0)", NoValue},
-    {"sqrt(-1)", NoValue},
-    {"(-8)^(1/3)", NoValue},
-    {"exp(1000)", NoValue},
+    {"(-8)^(1/3)", -2},
+    {"(-8)^(2/3)", 4},
+    {"(-8)^-(1/3)", -0.5},
+    {"cbrt(-27)", -3},
+    {"cbrt(0)", 0},
 };
 
 class Folding : public testing::TestWithParam<FoldCase> {};
 
-TEST_P(Folding, LeavesOneConstantOrNoValueAnywhere) {
+TEST_P(Folding, LeavesOneConstant) {
     const FoldCase& c = GetParam();
     Expression e(c.text);
     ASSERT_TRUE(e.Valid()) << e.Error().message;
     for (double t : {0.0, 1.0, -7.5}) {
         const std::optional<Jet> q = e.Evaluate(t);
-        if (std::isnan(c.value)) {
-            EXPECT_FALSE(q) << t;
-            continue;
-        }
         ASSERT_EQ(e.Nodes().size(), 1u);
         ASSERT_TRUE(q);
         EXPECT_DOUBLE_EQ(q->value, c.value);
@@ -275,13 +288,21 @@ const MissingCase MissingCases[] = {
     {"t^0.5", 0.0, false},
     {"(t - 1)^-1", 1.0, false},
     {"t^t", 0.0, false},
-    {"(-2)^t", 1.0, false},
+    {"(t - 2)^t", 1.0, false},
     {"t^1.5", 0.0, true},
+    {"t^(1/3)", 0.0, false},
+    {"t^(-1/3)", 0.0, false},
+    {"t^(4/3)", 0.0, true},
+    {"cbrt(t)", 0.0, false},
+    // Only a fraction of whole numbers with an odd denominator has a real root below zero.
+    {"t^(1/2)", -4.0, false},
+    {"t^(2/6)", -8.0, false},
+    {"t^(1.0/3)", -8.0, false},
+    {"t^(1/3)^2", -8.0, false},
     {"exp(t)", 710.0, false},        // beyond the double range
     {"exp(t^2)", 27.0, false},       // the same inside
     {"1/exp(t^2)", 30.0, false},     // 0 in the end, through an infinity
     {"atan(exp(t^2))", 30.0, false}, // likewise
-    {"1/0 + t", 1.0, false},         // nowhere
 };
 
 class NoDerivative : public testing::TestWithParam<MissingCase> {};
@@ -338,12 +359,80 @@ TEST(EvaluateMany, GivesEachTimeWhatItGivesAlone) {
     }
 }
 
-TEST(EvaluateMany, OfAnInvalidTextGivesNoValue) {
-    Expression e("2*");
+// Where a curve through the samples must break: at a pole strictly between two samples,
+// told from the expression, not from the values.
+struct BreakCase {
+    const char* text;
+    double t0, t1;                // 401 samples, spaced as the motion spaces them
+    bool (*pole)(double, double); // whether one lies between two times
+    int count;
+};
+void PrintTo(const BreakCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" over " << c.t0 << " to " << c.t1;
+}
+
+bool Never(double, double) {
+    return false;
+}
+bool ZeroBetween(double a, double b) {
+    return a * b < 0.0;
+}
+
+const BreakCase BreakCases[] = {
+    {"1/t", -1.01, 1.0, ZeroBetween, 1},
+    {"1/t", -1.0, 1.0, Never, 0}, // a sample at the pole itself: a gap there instead
+    {"t^-2", -1.01, 1.0, ZeroBetween, 1},
+    {"t^(-1/3)", -1.01, 1.0, ZeroBetween, 1},
+    {"atan(1/t) + 1", -1.01, 1.0, ZeroBetween, 1},
+    {"abs(t)/t", -1.01, 1.0, ZeroBetween, 1},
+    {"sin(t)/t", -1.01, 1.0, Never, 0}, // its numerator changes sign too: no pole
+    {"tan(t)", -10.0, 10.0, [](double a, double b) { return std::cos(a) * std::cos(b) < 0.0; }, 6},
+    // Between the 64th and 65th sample, where the evaluation's blocks meet.
+    {"1/(t - 3.175)", 0.0, 20.0, [](double a, double b) { return (a - 3.175) * (b - 3.175) < 0.0; },
+     1},
+    {"t^2 - 3 sin(t)", -10.0, 10.0, Never, 0},
+};
+
+class Breaks : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(Breaks, LieExactlyAtThePolesBetweenSamples) {
+    const BreakCase& c = GetParam();
+    std::array<double, 401> times{};
+    const double step = (c.t1 - c.t0) / 400.0;
+    for (std::size_t k = 0; k < times.size(); ++k)
+        times[k] = static_cast<float>(c.t0 + static_cast<double>(k) * step);
+    Expression e(c.text);
+    ASSERT_TRUE(e.Valid()) << e.Error().message;
+    std::vector<Jet> plain(times.size()), out(times.size());
+    std::array<bool, 401> breaks{};
+    breaks.fill(true);
+    e.EvaluateMany(times, plain);
+    e.EvaluateMany(times, out, breaks);
+    int count = 0;
+    for (std::size_t k = 0; k + 1 < times.size(); ++k) {
+        const bool both = !std::isnan(out[k].value) && !std::isnan(out[k + 1].value);
+        EXPECT_EQ(breaks[k], both && c.pole(times[k], times[k + 1])) << times[k];
+        count += breaks[k];
+    }
+    EXPECT_EQ(count, c.count);
+    EXPECT_FALSE(breaks.back());
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        ASSERT_TRUE(SameDoubleBits(out[k].value, plain[k].value)) << times[k];
+        ASSERT_TRUE(SameDoubleBits(out[k].d1, plain[k].d1)) << times[k];
+        ASSERT_TRUE(SameDoubleBits(out[k].d2, plain[k].d2)) << times[k];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Breaks, testing::ValuesIn(BreakCases));
+
+TEST(EvaluateMany, OfAnInvalidTextGivesNoValueAndNoBreak) {
+    Expression e("1/(t - 0.5) +");
     const double t[] = {0.0, 1.0};
     Jet out[2];
-    e.EvaluateMany(t, out);
+    bool breaks[2] = {true, true};
+    e.EvaluateMany(t, out, breaks);
     EXPECT_TRUE(std::isnan(out[0].value) && std::isnan(out[1].d2));
+    EXPECT_FALSE(breaks[0]);
     EXPECT_FALSE(e.Evaluate(0.0));
 }
 
@@ -398,8 +487,27 @@ const MistakeCase Mistakes[] = {
      "Nejednoznačný zápis „e^-t(1+t)“, doplňte * nebo závorky (znak 9)", 9, 4, 13},
     {"sin(t)/2 cos(t)", F::AmbiguousProduct,
      "Nejednoznačný zápis „sin(t)/2 cos(t)“, doplňte * nebo závorky (znak 10)", 10, 0, 15},
+    {"2e−3", F::AmbiguousExponent,
+     "Nejednoznačný zápis „2e−3“: e je konstanta, mocninu deseti pište 10^ (znak 1)", 1, 0, 4},
+    // A part that has no value at any time.
+    {"sqrt(-1)", F::NoValue, "Výraz „sqrt(-1)“ nemá hodnotu (znak 1)", 1, 0, 8},
+    {"t + 1/0", F::NoValue, "Výraz „1/0“ nemá hodnotu (znak 5)", 5, 4, 7},
+    {"(1/0)", F::NoValue, "Výraz „1/0“ nemá hodnotu (znak 2)", 2, 1, 4},
+    {"2 ln(0) t", F::NoValue, "Výraz „ln(0)“ nemá hodnotu (znak 3)", 3, 2, 7},
+    {"acos(2)*t", F::NoValue, "Výraz „acos(2)“ nemá hodnotu (znak 1)", 1, 0, 7},
+    {"t - exp(1000)", F::NoValue, "Výraz „exp(1000)“ nemá hodnotu (znak 5)", 5, 4, 13},
+    {"e^1000", F::NoValue, "Výraz „e^1000“ nemá hodnotu (znak 1)", 1, 0, 6},
+    {"sin(t) + log(−1)", F::NoValue, "Výraz „log(−1)“ nemá hodnotu (znak 10)", 10, 9, 16},
+    {"t*0^-1", F::NoValue, "Výraz „0^-1“ nemá hodnotu (znak 3)", 3, 2, 6},
+    {"2^-0^-1", F::NoValue, "Výraz „0^-1“ nemá hodnotu (znak 4)", 4, 3, 7},
+    {"t^(0^(-1/3))", F::NoValue, "Výraz „0^(-1/3)“ nemá hodnotu (znak 4)", 4, 3, 11},
+    {"t/0", F::NoValue, "Výraz „t/0“ nemá hodnotu (znak 1)", 1, 0, 3},
+    {"sin(t)/(2 - 2)", F::NoValue, "Výraz „sin(t)/(2 - 2)“ nemá hodnotu (znak 1)", 1, 0, 14},
+    {"0^t", F::NoValue, "Výraz „0^t“ nemá hodnotu (znak 1)", 1, 0, 3},
+    {"1 + (-2)^t", F::NoValue, "Výraz „(-2)^t“ nemá hodnotu (znak 5)", 5, 4, 10},
     // Places count characters, not bytes.
-    {"t·2", F::UnknownCharacter, "Neznámý znak „·“ (znak 2)", 2, 1, 2},
+    {"t·2 + ř", F::UnknownCharacter, "Neznámý znak „ř“ (znak 7)", 7, 6, 7},
+    {"2×t −", F::ExpectedOperand, "Očekávám číslo nebo t (znak 6)", 6, 5, 5},
     {"t\u00A0+\u00A0x", F::UnknownName, "Neznámý název „x“, proměnná je t (znak 5)", 5, 4, 5},
     {"t + ř", F::UnknownCharacter, "Neznámý znak „ř“ (znak 5)", 5, 4, 5},
     {"t\x01", F::UnknownCharacter, "Neznámý znak „U+0001“ (znak 2)", 2, 1, 2},

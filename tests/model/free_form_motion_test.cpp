@@ -254,7 +254,7 @@ public:
         static const char* const leaves[] = {"t", "2", "0.5", "pi", "e", "-1", "0", "10"};
         static const char* const functions[] = {"sin",  "cos",  "tan",  "asin", "acos",
                                                 "atan", "sinh", "cosh", "tanh", "exp",
-                                                "ln",   "log",  "sqrt", "abs"};
+                                                "ln",   "log",  "sqrt", "cbrt", "abs"};
         static const char* const operators[] = {" + ", " - ", "*", "/", "^"};
         const unsigned pick = gen_() % 8;
         if (depth == 0 || pick < 2) return leaves[gen_() % std::size(leaves)];
@@ -272,13 +272,19 @@ private:
 TEST(RandomExpressions, GiveUsableTablesAndNeverDivideByZero) {
     RandomText random(20240917u);
     int marked = 0;
+    int refused = 0;
     for (int n = 0; n < 300; ++n) {
         Equations eq = cases::Helix();
         for (auto& text : eq.ExprText)
             text = random.Next(5);
         SCOPED_TRACE(eq.ExprText[0] + " | " + eq.ExprText[1] + " | " + eq.ExprText[2]);
-        for (const std::string& text : eq.ExprText)
-            ASSERT_TRUE(model::Expression(text).Valid()) << text;
+        // A text is read, or refused only for a part that has no value anywhere.
+        for (const std::string& text : eq.ExprText) {
+            const model::Expression e(text);
+            if (e.Valid()) continue;
+            ASSERT_EQ(e.Error().fault, model::ExpressionFault::NoValue) << text;
+            ++refused;
+        }
         const Tables tab = model::AllocateMotionTables();
         std::feclearexcept(FE_ALL_EXCEPT);
         model::ComputeMotion(eq, *tab);
@@ -287,7 +293,8 @@ TEST(RandomExpressions, GiveUsableTablesAndNeverDivideByZero) {
         for (int16_t flag : tab->bOutOfRangeTab)
             marked += flag != 0;
     }
-    EXPECT_GT(marked, 0); // the sweep does meet points without a value
+    EXPECT_GT(marked, 0);  // the sweep does meet points without a value
+    EXPECT_GT(refused, 0); // and parts without one
 }
 
 } // namespace
