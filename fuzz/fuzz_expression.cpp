@@ -85,11 +85,9 @@ void CheckEvaluation(model::Expression& e) {
         0.0, 1.0, -1.0, 0.05, 2.5, 10.0, 20.0, -20.0, 1000.0, -1000.0, 3.14159265358979, 1e-300};
     constexpr std::size_t Count = std::size(times);
     model::Jet many[Count];
-    model::Jet slopes[Count];
     model::Jet broken[Count];
     bool breaks[Count];
     e.EvaluateMany(times, many);
-    e.EvaluateManyD1(times, slopes);
     e.EvaluateMany(times, broken, breaks);
     FUZZ_REQUIRE(!breaks[Count - 1]);
     for (std::size_t k = 0; k < Count; ++k) {
@@ -107,7 +105,6 @@ void CheckEvaluation(model::Expression& e) {
         FUZZ_REQUIRE(Finite(*one));
         FUZZ_REQUIRE(SameBits(many[k].value, one->value) && SameBits(many[k].d1, one->d1) &&
                      SameBits(many[k].d2, one->d2));
-        FUZZ_REQUIRE(SameBits(slopes[k].value, one->value) && SameBits(slopes[k].d1, one->d1));
     }
 }
 

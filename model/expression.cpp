@@ -1201,10 +1201,6 @@ void Expression::EvaluateMany(std::span<const double> times, std::span<Jet> out,
     RunMany<2>(times, out, breaksAfter);
 }
 
-void Expression::EvaluateManyD1(std::span<const double> times, std::span<Jet> out) {
-    RunMany<1>(times, out, {});
-}
-
 // ---------------------------------------------------------------------------------------
 // Template coordinates as text
 

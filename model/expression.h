@@ -140,8 +140,6 @@ public:
     // changing sign. It is false where either sample has no value, and for the last.
     void EvaluateMany(std::span<const double> times, std::span<Jet> out,
                       std::span<bool> breaksAfter = {});
-    // Value and first derivative only, d2 left 0; NaN only where these do not exist.
-    void EvaluateManyD1(std::span<const double> times, std::span<Jet> out);
 
 private:
     template <int Order>

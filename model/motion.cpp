@@ -56,7 +56,7 @@ public:
         for (int16_t j = 0; j < CoordCount; ++j) {
             if (!expr_[j]) continue;
             jets_[j].resize(SampleCount);
-            expr_[j]->EvaluateMany(now, jets_[j]); // MERGE: breaks_
+            expr_[j]->EvaluateMany(now, jets_[j], breaks_);
             for (int i = 0; i < SampleCount; ++i)
                 if (breaks_[i]) breakAfter[i] = FlagOn;
         }

@@ -266,43 +266,42 @@ TEST(Numbers, AreRoundedToSingleLikeTypedCoefficients) {
 struct MissingCase {
     const char* text;
     double t;
-    bool hasSlope; // value and first derivative exist, the second does not
 };
 void PrintTo(const MissingCase& c, std::ostream* out) {
     *out << '"' << c.text << "\" at " << c.t;
 }
 
 const MissingCase MissingCases[] = {
-    {"1/t", 0.0, false},
-    {"1/(t - t)", 3.0, false},
-    {"ln(t)", 0.0, false},
-    {"ln(t)", -1.0, false},
-    {"log(t - 1)", 1.0, false},
-    {"sqrt(t)", 0.0, false},
-    {"sqrt(t)", -1.0, false},
-    {"abs(t)", 0.0, false},
-    {"abs(t - 1)*t", 1.0, false},
-    {"asin(t)", 1.0, false},
-    {"acos(t)", -1.0, false},
-    {"asin(t)", 2.0, false},
-    {"t^0.5", 0.0, false},
-    {"(t - 1)^-1", 1.0, false},
-    {"t^t", 0.0, false},
-    {"(t - 2)^t", 1.0, false},
-    {"t^1.5", 0.0, true},
-    {"t^(1/3)", 0.0, false},
-    {"t^(-1/3)", 0.0, false},
-    {"t^(4/3)", 0.0, true},
-    {"cbrt(t)", 0.0, false},
+    {"1/t", 0.0},
+    {"1/(t - t)", 3.0},
+    {"ln(t)", 0.0},
+    {"ln(t)", -1.0},
+    {"log(t - 1)", 1.0},
+    {"sqrt(t)", 0.0},
+    {"sqrt(t)", -1.0},
+    {"abs(t)", 0.0},
+    {"abs(t - 1)*t", 1.0},
+    {"asin(t)", 1.0},
+    {"acos(t)", -1.0},
+    {"asin(t)", 2.0},
+    {"t^0.5", 0.0},
+    {"(t - 1)^-1", 1.0},
+    {"t^t", 0.0},
+    {"(t - 2)^t", 1.0},
+    {"t^1.5", 0.0},
+    {"t^(1/3)", 0.0},
+    {"t^(-1/3)", 0.0},
+    {"t^(4/3)", 0.0},
+    {"cbrt(t)", 0.0},
     // Only a fraction of whole numbers with an odd denominator has a real root below zero.
-    {"t^(1/2)", -4.0, false},
-    {"t^(2/6)", -8.0, false},
-    {"t^(1.0/3)", -8.0, false},
-    {"t^(1/3)^2", -8.0, false},
-    {"exp(t)", 710.0, false},        // beyond the double range
-    {"exp(t^2)", 27.0, false},       // the same inside
-    {"1/exp(t^2)", 30.0, false},     // 0 in the end, through an infinity
-    {"atan(exp(t^2))", 30.0, false}, // likewise
+    {"t^(1/2)", -4.0},
+    {"t^(2/6)", -8.0},
+    {"t^(1.0/3)", -8.0},
+    {"t^(1/3)^2", -8.0},
+    {"exp(t)", 710.0},        // beyond the double range
+    {"exp(t^2)", 27.0},       // the same inside
+    {"1/exp(t^2)", 30.0},     // 0 in the end, through an infinity
+    {"atan(exp(t^2))", 30.0}, // likewise
 };
 
 class NoDerivative : public testing::TestWithParam<MissingCase> {};
@@ -312,10 +311,6 @@ TEST_P(NoDerivative, LeavesTheTimeWithoutAValue) {
     Expression e(c.text);
     ASSERT_TRUE(e.Valid()) << e.Error().message;
     EXPECT_FALSE(e.Evaluate(c.t));
-    const double t[] = {c.t};
-    Jet slope;
-    e.EvaluateManyD1(t, {&slope, 1});
-    EXPECT_EQ(std::isfinite(slope.value) && std::isfinite(slope.d1), c.hasSlope);
 }
 
 INSTANTIATE_TEST_SUITE_P(, NoDerivative, testing::ValuesIn(MissingCases));
@@ -339,9 +334,8 @@ TEST(EvaluateMany, GivesEachTimeWhatItGivesAlone) {
         SCOPED_TRACE(text);
         Expression e(text);
         ASSERT_TRUE(e.Valid());
-        std::vector<Jet> many(times.size()), slopes(times.size());
+        std::vector<Jet> many(times.size());
         e.EvaluateMany(times, many);
-        e.EvaluateManyD1(times, slopes);
         for (std::size_t k = 0; k < times.size(); ++k) {
             const std::optional<Jet> one = e.Evaluate(times[k]);
             if (!one) {
@@ -353,8 +347,6 @@ TEST(EvaluateMany, GivesEachTimeWhatItGivesAlone) {
             ASSERT_TRUE(SameDoubleBits(many[k].value, one->value)) << times[k];
             ASSERT_TRUE(SameDoubleBits(many[k].d1, one->d1)) << times[k];
             ASSERT_TRUE(SameDoubleBits(many[k].d2, one->d2)) << times[k];
-            ASSERT_TRUE(SameDoubleBits(slopes[k].value, one->value)) << times[k];
-            ASSERT_TRUE(SameDoubleBits(slopes[k].d1, one->d1)) << times[k];
         }
     }
 }

@@ -536,6 +536,37 @@ TEST(TimeGrid, SymmetricSpanSamplesTheMiddleExactly) {
     }
 }
 
+// tan(t) over −10…10 has six poles between samples; the path breaks there and nowhere else,
+// and a template never breaks.
+TEST(PathBreaks, AreWhereAnExpressionHasAPoleBetweenSamples) {
+    const Tables tab = Computed(FreeForm("t", "tan(t)", "0", -10.0f, 10.0f));
+    std::vector<int> breaks;
+    for (int i = 0; i <= SampleMax; ++i)
+        if (tab->bBreakAfterTab[i] != 0) breaks.push_back(i);
+    std::vector<int> poles;
+    for (int i = 0; i < SampleMax; ++i)
+        if ((std::cos(tab->TimeTab[i]) < 0) != (std::cos(tab->TimeTab[i + 1]) < 0))
+            poles.push_back(i);
+    EXPECT_EQ(poles.size(), 6u);
+    EXPECT_EQ(breaks, poles);
+
+    const Tables helix = Computed(cases::Helix());
+    for (int i = 0; i <= SampleMax; ++i)
+        ASSERT_EQ(helix->bBreakAfterTab[i], 0) << i;
+}
+
+// A second run forgets the breaks of the first.
+TEST(PathBreaks, AreClearedByTheNextRun) {
+    Tables tab = Computed(FreeForm("1/(t - 3.01)", "0", "0"));
+    int count = 0;
+    for (int16_t flag : tab->bBreakAfterTab)
+        count += flag != 0;
+    EXPECT_EQ(count, 1);
+    model::ComputeMotion(cases::Helix(), *tab);
+    for (int16_t flag : tab->bBreakAfterTab)
+        ASSERT_EQ(flag, 0);
+}
+
 TEST(CoordinatesWithoutValue, AreThoseWithNoValueAtAnySample) {
     const struct {
         Equations eq;
