@@ -1259,6 +1259,26 @@ TEST_F(WindowCommands, PrintingIntoAPdfFileNeedsNoPrinter) {
     }
 }
 
+// The printed values write their units as the window's status line does, the power of the
+// accelerations' raised; the exported table keeps "m/s^2".
+TEST_F(WindowCommands, PrintedValuesWriteUnitsAsTheWindowDoes) {
+    const pictures::Page page = PrintedPage(form.commands().host());
+    QStringList lines;
+    for (const QStringList& column : page.valueColumns)
+        lines << column;
+    const std::pair<const char*, const char*> units[] = {
+        {"x = ", " m"},    {"v_z = ", " m/s"},  {"v = ", " m/s"},    {"a_x = ", " m/s²"},
+        {"a = ", " m/s²"}, {"a_t = ", " m/s²"}, {"a_n = ", " m/s²"}, {"rho = ", " m"}};
+    for (const auto& [name, unit] : units) {
+        const auto line = std::find_if(lines.begin(), lines.end(), [name = name](const QString& l) {
+            return l.startsWith(QString::fromUtf8(name));
+        });
+        ASSERT_NE(line, lines.end()) << name;
+        EXPECT_TRUE(line->endsWith(QString::fromUtf8(unit))) << line->toStdString();
+    }
+    EXPECT_FALSE(lines.join(QLatin1Char('|')).contains(QLatin1Char('^')));
+}
+
 // ---- Saves that cannot be done --------------------------------------------------------------
 
 struct Saver {
