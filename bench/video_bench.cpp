@@ -79,11 +79,13 @@ media::FrameSource ExportSource() {
     SpatialView window({293, 509});
     media::FrameSource source;
     source.tables = std::move(window.tables);
-    source.view = window.view;
-    source.flags = window.flags;
-    source.marks = window.marks;
-    graphs::SetStartChoices(source.graphs);
-    source.font = window.box.font();
+    source.scene.view = window.view;
+    source.scene.flags = window.flags;
+    source.scene.marks = window.marks;
+    source.scene.viewPen.fillStyle = view::FillSolid;
+    graphs::SetStartChoices(source.scene.graphs);
+    source.scene.font = window.box.font();
+    source.scene.viewSize = {293, 509};
     return source;
 }
 

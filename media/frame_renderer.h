@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// One frame of the motion as a picture, drawn afresh through the painter surface at any
-// size: the spatial view, the view beside both graphs, or the whole window. Needs Qt GUI
+// One frame of the motion as a picture, drawn afresh at any size as the pictures draw it:
+// the spatial view, the view beside both graphs, or the whole window. Needs Qt GUI
 // alone, so that a video can be made without a window and on a worker thread: a renderer
 // owns copies of everything it draws from.
 //
@@ -12,11 +12,8 @@
 // the window hands over its picture once (WindowBackdrop), and every frame lays the view,
 // the graphs and the texts of that sample over it.
 
-#include "graphs/graphs.h"
 #include "model/motion.h"
-#include "view/display_flags.h"
-#include "view/primitives.h"
-#include "view/view_state.h"
+#include "pictures/picture.h"
 
 #include <QFont>
 #include <QImage>
@@ -50,16 +47,13 @@ struct WindowBackdrop {
     QColor textBackground;
 };
 
-// Everything a frame is drawn from, as it was when the export began.
+// Everything a frame is drawn from, as it was when the export began: the scene of the
+// window's pictures, whose tables and sample each frame sets, and the window for
+// FrameContent::Window.
 struct FrameSource {
     std::shared_ptr<const model::MotionTables> tables;
-    view::ViewState view;
-    view::DisplayFlags flags;
-    view::SceneMarks marks;
-    graphs::GraphChoices graphs;
-    QSize viewSize{293, 509}; // the spatial view's in the window, logical pixels
-    QFont font;               // of the labels in the pictures
-    WindowBackdrop window;    // for FrameContent::Window
+    pictures::Scene scene;
+    WindowBackdrop window;
 };
 
 // The frame's natural size in logical pixels: what the window shows at ratio 1.
@@ -68,23 +62,21 @@ QSize NaturalSize(const FrameSource& source, FrameContent content);
 class FrameRenderer {
 public:
     // Frames of size device pixels at ratio device pixels per logical pixel. The view fills
-    // its part at any aspect; the window keeps its own and is centred on white.
+    // its part at any aspect. The view with the graphs is the picture of them at that size,
+    // as large as fits; the window keeps its own aspect and is centred on white.
     FrameRenderer(FrameSource source, FrameContent content, QSize size, qreal ratio = 1.0);
 
     QSize Size() const { return size_; }
     QImage Render(int16_t sample);
 
 private:
-    void DrawView(QPainter& painter, QRect area, int16_t sample);
-    void DrawGraphs(QPainter& painter, const QRect (&areas)[2], int16_t sample);
-    void DrawGraphLabels(QPainter& painter, const QRect (&areas)[2]);
     void DrawSampleTexts(QPainter& painter, int16_t sample);
 
     FrameSource source_;
     FrameContent content_;
     QSize size_;
     qreal ratio_;
-    graphs::GraphLabels labels_;
+    QSize logical_; // what is drawn on, at ratio_
 };
 
 } // namespace media

@@ -100,6 +100,13 @@ inline constexpr std::array Quantities{
 
 constexpr int QuantityCount = static_cast<int>(Quantities.size());
 
+// The unit as the screen, the pictures, the printed page and the video write it: its power
+// raised, "m/s²". The exported table keeps the table's ASCII "m/s^2", which any program
+// reading it takes.
+constexpr std::string_view ShownUnit(const Quantity& q) {
+    return q.unit == "m/s^2" ? std::string_view("m/s²") : q.unit;
+}
+
 // The chooser's entries are the rows 0 .. ChooserQuantityCount - 1.
 constexpr int ChooserQuantityCount = [] {
     int n = 0;
@@ -135,6 +142,12 @@ constexpr bool ChooserRowsComeFirst() {
     return true;
 }
 
+constexpr bool EveryPowerRaised() {
+    for (const Quantity& q : Quantities)
+        if (ShownUnit(q).find('^') != std::string_view::npos) return false;
+    return true;
+}
+
 constexpr bool EveryColumnOnce() {
     for (const int row : CsvColumnRows)
         if (row < 0) return false;
@@ -145,5 +158,6 @@ constexpr bool EveryColumnOnce() {
 
 static_assert(checks::ChooserRowsComeFirst(), "a chooser entry's index is its row");
 static_assert(checks::EveryColumnOnce(), "the CSV columns are 0 .. QuantityCount - 1, each once");
+static_assert(checks::EveryPowerRaised(), "a unit with a power needs its shown form");
 
 } // namespace model

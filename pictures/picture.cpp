@@ -27,11 +27,35 @@ constexpr int CaptionMargin = 4;
 // Beyond this a PNG would take gigabytes; a width of 8000 at the window's shape is well within.
 constexpr qint64 MaxPixels = qint64{16384} * 16384;
 
+// Between the view and the graphs' labels, in logical pixels.
+constexpr int ViewGap = 8;
+
+constexpr int LabelFlags = Qt::TextSingleLine | Qt::TextDontClip;
+
+// Where the label's text is drawn: its place, or more where the text is wider.
+QRectF TextRect(const Label& label) {
+    return QFontMetricsF(label.font)
+        .boundingRect(QRectF(label.place), static_cast<int>(label.alignment) | LabelFlags,
+                      label.text);
+}
+
+// An SVG names the labels' face and places each text by where it starts; a viewer without
+// that face (a narrow one, say) sets the text in another, up to this share of its width
+// wider, to the right.
+constexpr qreal WiderFace = 0.4;
+
+// The box, its labels and their texts with room for a wider face, and half a line of the
+// labels' font around.
 QRect NaturalRect(const GraphPlace& g) {
-    QRect r = g.box;
-    for (const Label& label : g.labels)
-        r |= label.place;
-    return r;
+    QRectF r(g.box);
+    qreal line = 0.0;
+    for (const Label& label : g.labels) {
+        const QRectF text = TextRect(label);
+        r |= QRectF(label.place) | text.adjusted(0.0, 0.0, WiderFace * text.width(), 0.0);
+        line = std::max(line, QFontMetricsF(label.font).height());
+    }
+    const int margin = static_cast<int>(std::ceil(line / 2.0));
+    return r.toAlignedRect().marginsAdded(QMargins(margin, margin, margin, margin));
 }
 
 // Where a point at `at` on an axis goes when the span [from, from + length) becomes
@@ -52,10 +76,9 @@ GraphPlace Stretched(const GraphPlace& g, QPoint shift, QSize grow) {
         double x = r.center().x();
         if (label.alignment & Qt::AlignLeft) x = r.left();
         if (label.alignment & Qt::AlignRight) x = r.right();
-        const double newX =
-            Follow(x, g.box.left(), g.box.width(), out.box.left(), out.box.width());
-        const double newY = Follow(r.center().y(), g.box.top(), g.box.height(), out.box.top(),
-                                   out.box.height());
+        const double newX = Follow(x, g.box.left(), g.box.width(), out.box.left(), out.box.width());
+        const double newY =
+            Follow(r.center().y(), g.box.top(), g.box.height(), out.box.top(), out.box.height());
         const QPointF moved(newX - x, newY - r.center().y());
         label.place = r.translated(moved).toRect();
         out.labels.push_back(label);
@@ -75,7 +98,7 @@ void DrawGraphAt(QPainter& painter, const Scene& scene, int g, const GraphPlace&
     for (const Label& label : place.labels) {
         painter.setFont(label.font);
         painter.drawText(QRectF(label.place.translated(-origin)),
-                         static_cast<int>(label.alignment) | Qt::TextSingleLine, label.text);
+                         static_cast<int>(label.alignment) | LabelFlags, label.text);
     }
     painter.restore();
 }
@@ -123,8 +146,7 @@ void DrawGraphBox(QPainter& painter, const Scene& scene, int g, QSize area) {
         graphs::GraphChoices choices = scene.graphs;
         graphs::BuildGraphData(choices, *scene.tables, g == 0 ? surface : other,
                                g == 0 ? other : surface);
-        graphs::DrawGraph(choices, *scene.tables, static_cast<int16_t>(scene.sample), g,
-                          surface);
+        graphs::DrawGraph(choices, *scene.tables, static_cast<int16_t>(scene.sample), g, surface);
     }
     painter.restore();
 }
@@ -138,9 +160,13 @@ QSize NaturalSize(const Scene& scene, Part part) {
     case Part::Graph2:
         return NaturalRect(scene.graph[1]).size();
     case Part::Graphs:
+        return (NaturalRect(scene.graph[0]) | NaturalRect(scene.graph[1])).size();
+    case Part::ViewAndGraphs:
         break;
     }
-    return (NaturalRect(scene.graph[0]) | NaturalRect(scene.graph[1])).size();
+    const QSize graphs = NaturalSize(scene, Part::Graphs);
+    return {scene.viewSize.width() + ViewGap + graphs.width(),
+            std::max(scene.viewSize.height(), graphs.height())};
 }
 
 void DrawPart(QPainter& painter, const Scene& scene, Part part, QSize area) {
@@ -163,16 +189,26 @@ void DrawPart(QPainter& painter, const Scene& scene, Part part, QSize area) {
     }
     case Part::Graphs:
         break;
+    case Part::ViewAndGraphs: {
+        const int viewWidth = scene.viewSize.width() + grow.width();
+        DrawView(painter, scene, QSize(viewWidth, area.height()));
+        painter.save();
+        painter.translate(viewWidth + ViewGap, 0);
+        DrawPart(painter, scene, Part::Graphs,
+                 QSize(area.width() - viewWidth - ViewGap, area.height()));
+        painter.restore();
+        return;
+    }
     }
     // The lower graph takes the lower half of the height added.
     const QPoint origin = (NaturalRect(scene.graph[0]) | NaturalRect(scene.graph[1])).topLeft();
     const int upper = grow.height() / 2;
-    DrawGraphAt(painter, scene, 0,
-                Stretched(scene.graph[0], QPoint(), QSize(grow.width(), upper)), origin);
-    DrawGraphAt(painter, scene, 1,
-                Stretched(scene.graph[1], QPoint(0, upper),
-                          QSize(grow.width(), grow.height() - upper)),
+    DrawGraphAt(painter, scene, 0, Stretched(scene.graph[0], QPoint(), QSize(grow.width(), upper)),
                 origin);
+    DrawGraphAt(
+        painter, scene, 1,
+        Stretched(scene.graph[1], QPoint(0, upper), QSize(grow.width(), grow.height() - upper)),
+        origin);
 }
 
 int CaptionHeight(const QString& text, const QFont& font, int width) {
@@ -188,9 +224,9 @@ void DrawCaption(QPainter& painter, const QRect& place, const QString& text, con
     painter.fillRect(place, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(font);
-    painter.drawText(place.marginsRemoved(QMargins(CaptionMargin, CaptionMargin, CaptionMargin,
-                                                   CaptionMargin)),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.drawText(
+        place.marginsRemoved(QMargins(CaptionMargin, CaptionMargin, CaptionMargin, CaptionMargin)),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     painter.restore();
 }
 
@@ -206,9 +242,9 @@ QSize FillingSize(QSize natural, QSize pixels) {
     if (natural.isEmpty() || pixels.isEmpty()) return natural;
     const double ratio = std::min(static_cast<double>(pixels.width()) / natural.width(),
                                   static_cast<double>(pixels.height()) / natural.height());
-    return QSize(std::max(natural.width(), static_cast<int>(std::lround(pixels.width() / ratio))),
-                 std::max(natural.height(),
-                          static_cast<int>(std::lround(pixels.height() / ratio))));
+    return QSize(
+        std::max(natural.width(), static_cast<int>(std::lround(pixels.width() / ratio))),
+        std::max(natural.height(), static_cast<int>(std::lround(pixels.height() / ratio))));
 }
 
 QImage Render(const Drawing& drawing) {
@@ -249,8 +285,8 @@ QByteArray Encode(Format format, const Drawing& drawing) {
     case Format::Pdf: {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(96);
-        pdf.setPageSize(QPageSize(QSizeF(drawing.pixels) * 72.0 / 96.0, QPageSize::Point,
-                                  QString(), QPageSize::ExactMatch));
+        pdf.setPageSize(QPageSize(QSizeF(drawing.pixels) * 72.0 / 96.0, QPageSize::Point, QString(),
+                                  QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF());
         pdf.setTitle(drawing.title);
         pdf.setCreator(QStringLiteral("Pohybovnik"));

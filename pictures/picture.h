@@ -56,19 +56,24 @@ struct Scene {
     graphs::GraphChoices graphs;
     view::PenState viewPen; // what the view's surface holds when a scene begins
     QFont font;             // of the texts drawn in the view and the graphs
-    QSize viewSize; // of the view, in the window's pixels
+    QSize viewSize;         // of the view, in the window's pixels
     std::array<GraphPlace, 2> graph;
 };
 
-enum class Part { View, Graph1, Graph2, Graphs };
+// ViewAndGraphs is the view with both graphs to its right, as the printed page and a video
+// show them.
+enum class Part { View, Graph1, Graph2, Graphs, ViewAndGraphs };
 
 // The part's size as the window shows it: the view's, a graph's box with its labels and
-// nothing of the controls around, both graphs as they stand one above the other.
+// nothing of the controls around, both graphs as they stand one above the other. Graphs
+// keep a margin of half a line around their labels' texts, so that a viewer whose font is
+// a little wider still shows every label whole.
 QSize NaturalSize(const Scene& scene, Part part);
 
 // Draws the part over (0, 0)–area on white. An area larger than the natural size in either
 // direction is filled: the view shows more around its centre, and a graph's box grows with
-// its labels kept at its sides.
+// its labels kept at its sides. Beside the graphs the view takes the width added, and both
+// take the height.
 void DrawPart(QPainter& painter, const Scene& scene, Part part, QSize area);
 
 // The view alone, or graph g's box alone without its labels, over (0, 0)–area: for a

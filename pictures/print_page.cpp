@@ -12,12 +12,10 @@ namespace pictures {
 
 namespace {
 
-constexpr qreal Gap = 12.0;      // between blocks of the page
-constexpr qreal FigureGap = 16.0; // between the view and the graphs
+constexpr qreal Gap = 12.0; // between blocks of the page
 
 // Draws text wrapped to the width from the top y down and returns the y below it.
-qreal Paragraph(QPainter& painter, const QFont& font, qreal y, qreal width,
-                const QString& text) {
+qreal Paragraph(QPainter& painter, const QFont& font, qreal y, qreal width, const QString& text) {
     painter.setFont(font);
     const QRectF room(0.0, y, width, 1e6);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
@@ -47,30 +45,25 @@ void DrawPage(QPainter& painter, QSizeF size, const Page& page) {
     qsizetype rows = 0;
     for (const QStringList& column : page.valueColumns)
         rows = std::max(rows, column.size());
-    const qreal valuesHeight =
-        QFontMetricsF(heading, painter.device()).height() + static_cast<qreal>(rows) * metrics.height();
+    const qreal valuesHeight = QFontMetricsF(heading, painter.device()).height() +
+                               static_cast<qreal>(rows) * metrics.height();
     const qreal valuesTop = size.height() - valuesHeight;
 
     // The view and both graphs, as large as the room allows, the graphs as tall as the view.
-    const QSize view = NaturalSize(page.scene, Part::View);
-    const QSize graphs = NaturalSize(page.scene, Part::Graphs);
-    const qreal naturalWidth = view.width() + FigureGap + graphs.width();
-    const qreal naturalHeight = std::max(view.height(), graphs.height());
+    const QSize figure = NaturalSize(page.scene, Part::ViewAndGraphs);
     const qreal room = valuesTop - Gap - y;
-    const qreal scale = std::min(size.width() / naturalWidth, room / naturalHeight);
+    const qreal scale = std::min(size.width() / figure.width(), room / figure.height());
     if (scale > 0.0) {
         painter.save();
         painter.translate(0.0, y);
         painter.scale(scale, scale);
-        DrawPart(painter, page.scene, Part::View, QSize(view.width(), static_cast<int>(naturalHeight)));
-        painter.translate(view.width() + FigureGap, 0.0);
-        DrawPart(painter, page.scene, Part::Graphs,
-                 QSize(graphs.width(), static_cast<int>(naturalHeight)));
+        DrawPart(painter, page.scene, Part::ViewAndGraphs, figure);
         painter.restore();
         painter.save();
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(0.0, y, view.width() * scale, naturalHeight * scale));
+        const int viewWidth = NaturalSize(page.scene, Part::View).width();
+        painter.drawRect(QRectF(0.0, y, viewWidth * scale, figure.height() * scale));
         painter.restore();
     }
 

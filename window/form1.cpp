@@ -793,12 +793,7 @@ void Form1::DrawWindowPicture(QPainter& painter, QSize area) {
 media::FrameSource Form1::VideoSource(bool withWindow, qreal ratio) {
     media::FrameSource source;
     source.tables = std::make_shared<const model::MotionTables>(*tables_);
-    source.view = view_;
-    source.flags = flags_;
-    source.marks = marks_;
-    source.graphs = graphs_;
-    source.viewSize = ui_->Picture1->size();
-    source.font = ui_->Picture1->font();
+    source.scene = PictureScene();
     if (withWindow) source.window = Backdrop(ratio);
     return source;
 }

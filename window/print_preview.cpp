@@ -41,6 +41,7 @@ pictures::Page PrintedPage(CommandHost& host) {
             const model::Quantity& q =
                 model::Quantities[static_cast<std::size_t>(model::CsvColumnRows[k])];
             const float value = q.read.at(tab, sample);
+            const std::string_view unit = model::ShownUnit(q);
             const QString shown = usable && std::isfinite(value)
                                       ? FormatFitting(value, LineNumberChars)
                                       : QStringLiteral("—");
@@ -48,8 +49,7 @@ pictures::Page PrintedPage(CommandHost& host) {
                           .arg(QString::fromUtf8(q.csvHeader.data(),
                                                  static_cast<qsizetype>(q.csvHeader.size())),
                                shown,
-                               QString::fromUtf8(q.unit.data(),
-                                                 static_cast<qsizetype>(q.unit.size())));
+                               QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())));
         }
         page.valueColumns.push_back(column);
     }

@@ -34,7 +34,7 @@ struct Outcome {
 };
 
 // In folder, with no display; limit caps the size of the files it writes, as a full disk.
-Outcome Video(const QString& folder, const QStringList& arguments, rlim_t limit = RLIM_INFINITY) {
+Outcome Launch(const QString& folder, const QStringList& arguments, rlim_t limit = RLIM_INFINITY) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -50,9 +50,13 @@ Outcome Video(const QString& folder, const QStringList& arguments, rlim_t limit 
         r.rlim_cur = limit;
         setrlimit(RLIMIT_FSIZE, &r);
     });
-    process.start(Program, QStringList{QStringLiteral("--video")} + arguments);
+    process.start(Program, arguments);
     if (!process.waitForFinished(120000)) return {-1, QStringLiteral("did not finish")};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+Outcome Video(const QString& folder, const QStringList& arguments, rlim_t limit = RLIM_INFINITY) {
+    return Launch(folder, QStringList{QStringLiteral("--video")} + arguments, limit);
 }
 
 // A point that does not move in x, unlike the default helix.
@@ -119,14 +123,36 @@ TEST_F(VideoCommand, DrawsTheEquationsOfTheFile) {
     EXPECT_NE(ours, theirs);
 }
 
+// Beside the view, a frame of the view with the graphs shows the picture of both graphs that
+// --picture saves at the frame's height: their labels whole, and where the picture has them.
+TEST_F(VideoCommand, GraphsBesideTheViewAreThePictureOfTheGraphs) {
+    ASSERT_EQ(Launch(dir.path(), {"--picture", "natural.png", "--what", "graphs"}).exitCode, 0);
+    const QSize graphs = QImage(Path("natural.png")).size();
+    ASSERT_FALSE(graphs.isEmpty());
+    ASSERT_EQ(Video(dir.path(), {"v.gif", "--what", "graphs"}).exitCode, 0);
+    const QImage frame = FrameOf(Path("v.gif"), 0, Path("frame.png"));
+    ASSERT_GT(frame.width(), graphs.width());
+    const QString size = QStringLiteral("%1x%2").arg(graphs.width()).arg(frame.height());
+    ASSERT_EQ(
+        Launch(dir.path(), {"--picture", "tall.png", "--what", "graphs", "--size", size}).exitCode,
+        0);
+    const QImage picture(Path("tall.png"));
+    ASSERT_EQ(picture.height(), frame.height());
+    const InkMatch match = CompareInk(picture, frame, QPoint(frame.width() - picture.width(), 0));
+    EXPECT_GT(match.ink, 1000);
+    EXPECT_EQ(match.missing, 0);
+    EXPECT_EQ(match.extra, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Arguments, VideoCommandWrites,
     testing::Values(
         // The view as the window shows it, 293 x 509, evened for H.264.
         WrittenCase{"view_real_time", {"a.mp4"}, VideoShape{401, 20.0, 20.05, {294, 510}}},
+        // The view, 8 pixels and the picture of both graphs, 356 wide.
         WrittenCase{"graphs_twice_as_fast",
                     {"a.gif", "--what", "graphs", "--speed", "2"},
-                    VideoShape{401, 40.0, 10.03, {638, 509}}},
+                    VideoShape{401, 40.0, 10.03, {657, 509}}},
         WrittenCase{"window_at_half_size",
                     {"A.MP4", "--what", "window", "--size", "406x273"},
                     VideoShape{401, 20.0, 20.05, {406, 274}}},

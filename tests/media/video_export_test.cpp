@@ -10,6 +10,7 @@
 #include "model/quantities.h"
 #include "view/scene.h"
 
+#include "../pictures/window_scene.h"
 #include "video_probe.h"
 
 #include <QDir>
@@ -56,14 +57,12 @@ media::WindowBackdrop Window() {
     return w;
 }
 
+// The window's scene with a smaller view.
 media::FrameSource Source(float timeEnd = 20.0f) {
     media::FrameSource s;
     s.tables = Tables(timeEnd);
-    view::SetStartView(s.view);
-    view::SetStartFlags(s.flags);
-    s.marks.TipRadius = 0.4f;
-    graphs::SetStartChoices(s.graphs);
-    s.viewSize = {150, 260};
+    s.scene = WindowScene(*s.tables);
+    s.scene.viewSize = {150, 260};
     s.window = Window();
     return s;
 }
@@ -106,16 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SizeCase{"view", FrameContent::View, {150, 260}, 1.0, 1.0},
                     SizeCase{"view_twice", FrameContent::View, {300, 520}, 2.0, 2.0},
                     SizeCase{"view_wide", FrameContent::View, {813, 546}, 1.0, 1.0},
-                    SizeCase{"graphs", FrameContent::ViewAndGraphs, {495, 260}, 1.0, 1.0},
+                    SizeCase{"graphs_twice", FrameContent::ViewAndGraphs, {1030, 638}, 2.0, 2.0},
                     SizeCase{"window", FrameContent::Window, {400, 300}, 1.0, 1.0},
                     SizeCase{"window_twice", FrameContent::Window, {800, 600}, 2.0, 2.0},
                     SizeCase{"window_wider", FrameContent::Window, {800, 300}, 1.0, 1.0}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(FrameRenderer, ViewAndGraphsSizeFollowsTheViewAndTheGraphColumn) {
+// The view and, 8 pixels to its right, the picture of both graphs.
+TEST(FrameRenderer, ViewAndGraphsSizeFollowsTheViewAndTheGraphsPicture) {
     const media::FrameSource s = Source();
+    const QSize graphs = pictures::NaturalSize(s.scene, pictures::Part::Graphs);
+    EXPECT_EQ(graphs, QSize(357, 319));
     EXPECT_EQ(media::NaturalSize(s, FrameContent::View), QSize(150, 260));
-    EXPECT_EQ(media::NaturalSize(s, FrameContent::ViewAndGraphs), QSize(495, 260));
+    EXPECT_EQ(media::NaturalSize(s, FrameContent::ViewAndGraphs), QSize(150 + 8 + 357, 319));
     EXPECT_EQ(media::NaturalSize(s, FrameContent::Window), QSize(400, 300));
 }
 
@@ -296,6 +298,60 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"samples_left_out_gif",
                    Request(VideoFormat::Gif, FrameContent::View, {80, 80}, 5.0, 0, 400),
                    VideoShape{201, 50.0, 4.02, {80, 80}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct DecodedCase {
+    const char* name;
+    VideoFormat format;
+    QSize size; // empty: the natural size
+};
+
+std::ostream& operator<<(std::ostream& out, const DecodedCase& c) {
+    return out << c.name;
+}
+
+class DecodedFrame : public Export, public testing::WithParamInterface<DecodedCase> {};
+
+// The view with both graphs as a player shows a frame of it is the picture of them at that
+// size: each label's text whole where the picture has it, none cut by a column too narrow.
+TEST_P(DecodedFrame, IsThePictureOfTheViewAndGraphs) {
+    const DecodedCase& c = GetParam();
+    media::FrameSource source = Source();
+    source.scene.viewSize = {293, 509};
+    const QSize natural = media::NaturalSize(source, FrameContent::ViewAndGraphs);
+    const QSize size = c.size.isEmpty() ? natural : c.size;
+    constexpr int16_t Sample = 80;
+    const QString path = dir.filePath(c.format == VideoFormat::Gif ? "d.gif" : "d.mp4");
+    media::VideoExport video(
+        source, Request(c.format, FrameContent::ViewAndGraphs, size, 1.0, Sample, Sample));
+    ASSERT_TRUE(video.Run(path)) << video.ErrorMessage().toStdString();
+    const QImage frame = FrameOf(path, 0, dir.filePath("d.png"));
+    ASSERT_GE(frame.width(), size.width());
+    ASSERT_GE(frame.height(), size.height());
+
+    pictures::Scene scene = source.scene;
+    scene.tables = source.tables.get();
+    scene.sample = Sample;
+    pictures::Drawing drawing;
+    drawing.logical = pictures::FillingSize(natural, size);
+    drawing.pixels = size;
+    drawing.draw = [&](QPainter& p) {
+        pictures::DrawPart(p, scene, pictures::Part::ViewAndGraphs, drawing.logical);
+    };
+    const QImage picture = pictures::Render(drawing);
+
+    const InkMatch match = CompareInk(picture, frame);
+    EXPECT_GT(match.ink, 1000);
+    EXPECT_LE(match.missing, match.ink / 100);
+    EXPECT_LE(match.extra, match.ink / 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DecodedFrame,
+    testing::Values(DecodedCase{"natural_gif", VideoFormat::Gif, {}},
+                    DecodedCase{"natural_mp4", VideoFormat::Mp4, {}},
+                    DecodedCase{"projector_gif", VideoFormat::Gif, {1920, 1080}},
+                    DecodedCase{"projector_mp4", VideoFormat::Mp4, {1920, 1080}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A cancel part-way through leaves the folder as it was: no video, no temporary file, the

@@ -52,3 +52,24 @@ void ExpectVideo(const QString& path, const VideoShape& want) {
     EXPECT_EQ(probed["width"].toInt(), want.stored.width());
     EXPECT_EQ(probed["height"].toInt(), want.stored.height());
 }
+
+QImage FrameOf(const QString& video, int frame, const QString& png) {
+    RunTool(Tool("ffmpeg"),
+            {"-v", "error", "-y", "-i", video, "-vf",
+             QStringLiteral("select=eq(n\\,%1)").arg(frame), "-frames:v", "1", png});
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+InkMatch CompareInk(const QImage& picture, const QImage& frame, QPoint at) {
+    InkMatch m{0, 0, 0};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int want = qGray(picture.pixel(x, y));
+            const QPoint there = at + QPoint(x, y);
+            const int got = frame.valid(there) ? qGray(frame.pixel(there)) : 255;
+            m.ink += want < 96;
+            m.missing += want < 96 && got > 160;
+            m.extra += want > 224 && got < 96;
+        }
+    return m;
+}

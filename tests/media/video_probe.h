@@ -4,6 +4,8 @@
 #pragma once
 // Videos read back with FFmpeg's command-line tools, as any other player would read them.
 
+#include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -29,3 +31,16 @@ struct VideoShape {
     QSize stored;
 };
 void ExpectVideo(const QString& path, const VideoShape& want);
+
+// A video frame decoded to an image; a null image when ffmpeg fails.
+QImage FrameOf(const QString& video, int frame, const QString& png);
+
+// Where a picture's ink (dark pixels) and a frame's region of its size at `at` disagree:
+// ink the frame lacks, and ink the frame has where the picture is white. A lossy codec
+// softens edges, but not a glyph's stem.
+struct InkMatch {
+    int ink;
+    int missing;
+    int extra;
+};
+InkMatch CompareInk(const QImage& picture, const QImage& frame, QPoint at = {});

@@ -8,9 +8,9 @@
 #include "pictures/print_page.h"
 
 #include "model/equations.h"
-#include "numbers/number_text.h"
 #include "view/palette16.h"
-#include "view/recording_surface.h"
+
+#include "window_scene.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -45,44 +45,11 @@ protected:
         model::Equations eq;
         model::SetDefaultEquations(eq);
         model::ComputeMotion(eq, *tables);
-        scene.tables = tables.get();
+        scene = WindowScene(*tables);
         scene.sample = 47;
-        view::SetStartView(scene.view);
-        view::SetStartFlags(scene.flags);
         scene.flags.bShowV = 1;
         scene.flags.bShowA = 1;
-        scene.marks.TipRadius = 0.4f;
-        scene.viewPen.fillStyle = view::FillSolid;
-        graphs::SetStartChoices(scene.graphs);
-        scene.font = QFont(QStringLiteral("Liberation Sans"), 8);
-        scene.viewSize = QSize(293, 509);
-        view::RecordingSurface one(4275.0f, 1995.0f);
-        view::RecordingSurface two(4275.0f, 1995.0f);
-        const graphs::GraphLabels labels =
-            graphs::BuildGraphData(scene.graphs, *tables, one, two);
-        for (int g = 0; g < 2; ++g) {
-            const int top = g == 0 ? 196 : 352;
-            pictures::GraphPlace& place = scene.graph[static_cast<std::size_t>(g)];
-            place.box = QRect(512, top, 285, 133);
-            const graphs::AxisLabels& x = labels.axis[g][0];
-            const graphs::AxisLabels& y = labels.axis[g][1];
-            const auto label = [&](QRect r, float value, Qt::Alignment a) {
-                place.labels.push_back({r, Text(value), scene.font, a | Qt::AlignTop});
-            };
-            label(QRect(468, top + 4, 41, 13), y.max, Qt::AlignRight);
-            label(QRect(468, top + 116, 41, 13), y.min, Qt::AlignRight);
-            label(QRect(512, top + 136, 53, 13), x.min, Qt::AlignLeft);
-            label(QRect(752, top + 136, 45, 13), x.max, Qt::AlignRight);
-            place.labels.push_back({QRect(464, top + 60, 45, 13),
-                                    QString::fromStdString(y.title), scene.font,
-                                    Qt::AlignRight | Qt::AlignTop});
-            place.labels.push_back({QRect(572, top + 136, 173, 13),
-                                    QString::fromStdString(x.title), scene.font,
-                                    Qt::AlignHCenter | Qt::AlignTop});
-        }
     }
-
-    static QString Text(float value) { return QString::fromStdString(numbers::Format00(value, ".")); }
 
     pictures::Drawing DrawingOf(Part part, QSize pixels) const {
         const QSize natural = pictures::NaturalSize(scene, part);
@@ -131,8 +98,9 @@ QImage Rasterised(const QByteArray& pdf) {
     if (!in.open(QIODevice::WriteOnly) || in.write(pdf) != pdf.size()) return {};
     in.close();
     QProcess run;
-    run.start(tool, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                     QStringLiteral("-singlefile"), in.fileName(), dir.filePath(QStringLiteral("out"))});
+    run.start(tool,
+              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+               QStringLiteral("-singlefile"), in.fileName(), dir.filePath(QStringLiteral("out"))});
     EXPECT_TRUE(run.waitForFinished(60000));
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     QImage image(dir.filePath(QStringLiteral("out.png")));
@@ -163,8 +131,8 @@ SvgContent ReadSvg(const QByteArray& svg) {
 struct PartCase {
     const char* name;
     Part part;
-    int16_t colour;           // a drawing colour the part must show
-    const char* labels[2];    // texts it must hold
+    int16_t colour;        // a drawing colour the part must show
+    const char* labels[2]; // texts it must hold
 };
 
 void PrintTo(const PartCase& c, std::ostream* out) {
@@ -221,6 +189,91 @@ TEST_P(APart, AsPdfThatRasterises) {
 INSTANTIATE_TEST_SUITE_P(Pictures, APart, testing::ValuesIn(PartCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The rows and columns that hold anything but white.
+QRect Inked(const QImage& image) {
+    QRect ink;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+struct MarginCase {
+    const char* name;
+    Part part;
+    int scale;
+};
+
+void PrintTo(const MarginCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LabelMargin : public Pictures, public testing::WithParamInterface<MarginCase> {};
+
+// Nothing of a graph's labels reaches the edge of its PNG: the lower graph's top label,
+// the right end of the time axis's "20.00" keep white around them.
+TEST_P(LabelMargin, KeepsThePngsInkOffItsEdges) {
+    const MarginCase& c = GetParam();
+    const QSize pixels = pictures::NaturalSize(scene, c.part) * c.scale;
+    const QImage image = pictures::Render(DrawingOf(c.part, pixels));
+    ASSERT_EQ(image.size(), pixels);
+    const QRect ink = Inked(image);
+    const int margin = 4 * c.scale;
+    EXPECT_GE(ink.left(), margin);
+    EXPECT_GE(ink.top(), margin);
+    EXPECT_LT(ink.right(), pixels.width() - margin);
+    EXPECT_LT(ink.bottom(), pixels.height() - margin);
+}
+
+// An SVG's text starts where the picture's font starts it, in the face it names; set in
+// that face every label keeps a margin inside the picture, and set in the wider face a
+// viewer falls back on it still lies inside.
+TEST_P(LabelMargin, KeepsTheSvgsTextInsideForItsFaceAndAWiderOne) {
+    const MarginCase& c = GetParam();
+    const QSize natural = pictures::NaturalSize(scene, c.part);
+    const QByteArray svg = pictures::Encode(Format::Svg, DrawingOf(c.part, natural * c.scale));
+    QXmlStreamReader xml(svg);
+    QSizeF box;
+    int texts = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("svg")) {
+            const QStringList view = a.value("viewBox").toString().split(QLatin1Char(' '));
+            ASSERT_EQ(view.size(), 4);
+            box = QSizeF(view[2].toDouble(), view[3].toDouble());
+        }
+        if (xml.name() != QLatin1String("text")) continue;
+        const double x = a.value("x").toDouble();
+        const double y = a.value("y").toDouble();
+        QFont face(a.value("font-family").toString());
+        face.setPixelSize(qRound(a.value("font-size").toDouble()));
+        QFont fallback(QStringLiteral("DejaVu Sans"));
+        fallback.setPixelSize(face.pixelSize());
+        const QString text = xml.readElementText();
+        const QFontMetricsF metrics(face);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_GE(x, 4.0);
+        EXPECT_LE(x + metrics.horizontalAdvance(text), box.width() - 4.0);
+        EXPECT_LE(x + QFontMetricsF(fallback).horizontalAdvance(text), box.width());
+        EXPECT_GE(y - metrics.ascent(), 4.0);
+        EXPECT_LE(y + metrics.descent(), box.height() - 4.0);
+        ++texts;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(box, QSizeF(natural));
+    EXPECT_GE(texts, c.part == Part::Graphs ? 12 : 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, LabelMargin,
+                         testing::Values(MarginCase{"Graph1", Part::Graph1, 1},
+                                         MarginCase{"Graph2", Part::Graph2, 1},
+                                         MarginCase{"Graphs", Part::Graphs, 1},
+                                         MarginCase{"GraphsTwice", Part::Graphs, 2}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // A size of another shape is filled: a graph's box grows across with its labels kept at
 // its sides, and the view shows more around the motion, which stays in the middle.
 TEST_F(Pictures, ASizeOfAnotherShapeIsFilled) {
@@ -257,15 +310,16 @@ TEST(FillingSize, KeepsTheNaturalSizeAndTakesTheShapeOfThePixels) {
 
 TEST(FormatOfName, TakesTheSuffixInAnyCase) {
     const std::pair<const char*, std::optional<Format>> cases[] = {
-        {"a.png", Format::Png}, {"b.SVG", Format::Svg}, {"c.Pdf", Format::Pdf},
-        {"d.gif", std::nullopt}, {"png", std::nullopt}, {"e.png.txt", std::nullopt},
+        {"a.png", Format::Png},  {"b.SVG", Format::Svg}, {"c.Pdf", Format::Pdf},
+        {"d.gif", std::nullopt}, {"png", std::nullopt},  {"e.png.txt", std::nullopt},
     };
     for (const auto& [name, format] : cases)
         EXPECT_EQ(pictures::FormatOfName(QString::fromLatin1(name)), format) << name;
 }
 
 TEST_F(Pictures, ASizeNoImageCanHaveGivesNoFile) {
-    EXPECT_TRUE(pictures::Encode(Format::Png, DrawingOf(Part::View, QSize(100000, 100000))).isEmpty());
+    EXPECT_TRUE(
+        pictures::Encode(Format::Png, DrawingOf(Part::View, QSize(100000, 100000))).isEmpty());
     EXPECT_TRUE(pictures::Render(DrawingOf(Part::View, QSize(0, 10))).isNull());
 }
 

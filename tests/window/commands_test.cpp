@@ -360,7 +360,8 @@ public:
     }
 
     // A graph's picture is its box and its range and title labels, nothing else: the graph
-    // as drawn, white wherever there is neither it nor a label.
+    // as drawn, white wherever there is neither it nor a label. A white margin goes around
+    // them, as wide at the left as at the top and the bottom, and wider at the right.
     void ExpectGraphPicture(const QImage& picture, const char* graph) {
         auto* box = Get<PictureBox>(QString::fromLatin1(graph));
         const int g = box->objectName() == QStringLiteral("Picture2") ? 0 : 1;
@@ -368,9 +369,15 @@ public:
         QRect area;
         for (const QRect& part : parts)
             area |= part;
-        EXPECT_EQ(picture.size(), DeviceSize(form, area.size()));
+        const QSize parted = DeviceSize(form, area.size());
+        const int margin = (picture.height() - parted.height()) / 2;
+        EXPECT_GT(margin, 0);
+        EXPECT_EQ(picture.height(), parted.height() + 2 * margin);
+        EXPECT_GT(picture.width(), parted.width() + 2 * margin);
         const qreal ratio = form.devicePixelRatioF();
-        const QRect inside((QPointF(box->geometry().topLeft() - area.topLeft()) * ratio).toPoint(),
+        const QPoint offset(margin, margin);
+        const QRect inside((QPointF(box->geometry().topLeft() - area.topLeft()) * ratio).toPoint() +
+                               offset,
                            DeviceSize(form, box->size()));
         EXPECT_EQ(PixelsApart(Pixels(picture).copy(inside), Pixels(box->BackingImage())), 0)
             << "the graph's drawing is not in its picture";
@@ -378,7 +385,8 @@ public:
         int stray = 0;
         for (int y = 0; y < pixels.height(); ++y)
             for (int x = 0; x < pixels.width(); ++x) {
-                const QPoint at = area.topLeft() + (QPointF(x, y) / ratio).toPoint();
+                const QPoint at =
+                    area.topLeft() + (QPointF(QPoint(x, y) - offset) / ratio).toPoint();
                 const bool covered = std::any_of(parts.begin(), parts.end(), [&](const QRect& r) {
                     return r.adjusted(-1, -1, 1, 1).contains(at);
                 });
@@ -1257,6 +1265,26 @@ TEST_F(WindowCommands, PrintingIntoAPdfFileNeedsNoPrinter) {
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
         EXPECT_FALSE(pdf.contains("/Subtype /Image"));
     }
+}
+
+// The printed values write their units as the window's status line does, the power of the
+// accelerations' raised; the exported table keeps "m/s^2".
+TEST_F(WindowCommands, PrintedValuesWriteUnitsAsTheWindowDoes) {
+    const pictures::Page page = PrintedPage(form.commands().host());
+    QStringList lines;
+    for (const QStringList& column : page.valueColumns)
+        lines << column;
+    const std::pair<const char*, const char*> units[] = {
+        {"x = ", " m"},    {"v_z = ", " m/s"},  {"v = ", " m/s"},    {"a_x = ", " m/s²"},
+        {"a = ", " m/s²"}, {"a_t = ", " m/s²"}, {"a_n = ", " m/s²"}, {"rho = ", " m"}};
+    for (const auto& [name, unit] : units) {
+        const auto line = std::find_if(lines.begin(), lines.end(), [name = name](const QString& l) {
+            return l.startsWith(QString::fromUtf8(name));
+        });
+        ASSERT_NE(line, lines.end()) << name;
+        EXPECT_TRUE(line->endsWith(QString::fromUtf8(unit))) << line->toStdString();
+    }
+    EXPECT_FALSE(lines.join(QLatin1Char('|')).contains(QLatin1Char('^')));
 }
 
 // ---- Saves that cannot be done --------------------------------------------------------------
