@@ -22,7 +22,7 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream shared-mime-info
-    clang-14 libclang-rt-14-dev clang-tidy-14 lld-14
+    clang-14 libclang-rt-14-dev clang-tidy-14 clang-format-14 lld-14
     # Only the tests use it: ffprobe and ffmpeg read the exported videos back.
     ffmpeg
     # pdftoppm rasterises the saved and printed PDF pages.

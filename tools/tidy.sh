@@ -5,8 +5,8 @@
 # Runs clang-tidy with the checks of .clang-tidy over the project's own sources and fails on
 # any finding.
 #
-#   tools/tidy.sh               model/, view/, graphs/, numbers/, files/, painter/, media/,
-#                               window/ and app/
+#   tools/tidy.sh               model/, view/, graphs/, numbers/, files/, painter/, pictures/,
+#                               media/, window/ and app/
 #   tools/tidy.sh --all         those and tests/, bench/
 #   tools/tidy.sh PATH...       only these folders or files
 #
@@ -18,12 +18,12 @@ ensure_packages test jq
 
 TIDY_DIR=${POHYBOVNIK_TIDY_DIR:-$ROOT/build-tidy}
 JOBS=${TIDY_JOBS:-$(nproc)}
-OWN='model|view|graphs|numbers|files|painter|media|window|app|tests|bench'
+OWN='model|view|graphs|numbers|files|painter|pictures|media|window|app|tests|bench'
 
 scope=()
 for arg in "$@"; do
     case "$arg" in
-    --all) scope+=(model view graphs numbers files painter media window app tests bench) ;;
+    --all) scope+=(model view graphs numbers files painter pictures media window app tests bench) ;;
     -h | --help)
         sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
@@ -38,7 +38,7 @@ for arg in "$@"; do
         ;;
     esac
 done
-[ ${#scope[@]} -gt 0 ] || scope=(model view graphs numbers files painter media window app)
+[ ${#scope[@]} -gt 0 ] || scope=(model view graphs numbers files painter pictures media window app)
 
 # Each source compiled on its own, not eight to a unit, so that each has its own command.
 if [ ! -f "$TIDY_DIR/CMakeCache.txt" ]; then
