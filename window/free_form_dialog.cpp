@@ -7,6 +7,7 @@
 #include "model/expression.h"
 #include "window/undo.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -59,9 +60,8 @@ void Underline(QLineEdit& field, int from, int to) {
         QTextCharFormat format;
         format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         format.setUnderlineColor(Qt::red);
-        attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
-                                                       from - field.cursorPosition(), to - from,
-                                                       format));
+        attributes.append(QInputMethodEvent::Attribute(
+            QInputMethodEvent::TextFormat, from - field.cursorPosition(), to - from, format));
     }
     QInputMethodEvent event(QString(), attributes);
     QCoreApplication::sendEvent(&field, &event);
@@ -90,9 +90,9 @@ FreeFormDialog::Fault TimeFault(const QString& text, float& seconds) {
                 static_cast<int>(text.size())};
     seconds = static_cast<float>(nodes[0].value);
     if (!(seconds >= -model::TimeLimit && seconds <= model::TimeLimit))
-        return {QCoreApplication::translate("FreeFormDialog",
-                                            "Čas musí ležet mezi −1000 s a 1000 s"),
-                0, static_cast<int>(text.size())};
+        return {
+            QCoreApplication::translate("FreeFormDialog", "Čas musí ležet mezi −1000 s a 1000 s"),
+            0, static_cast<int>(text.size())};
     return {};
 }
 
@@ -101,13 +101,15 @@ FreeFormDialog::Fault TimeFault(const QString& text, float& seconds) {
 FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
     : QDialog(parent)
     , given_(current)
-    , lastSent_(current) {
+    , lastSent_(current)
+    , tell_([](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }) {
     setWindowTitle(tr("Vlastní rovnice"));
     auto* grid = new QGridLayout(this);
     auto* intro = new QLabel(
-        tr("Souřadnice jako výrazy v t: čísla, + − * / ^, závorky, pi, e a funkce sin, cos, tan, "
-           "asin, acos, atan, sinh, cosh, tanh, exp, ln, log, sqrt, abs. Například t - sin(t) "
-           "nebo 2*cos(2*t)."),
+        tr("Souřadnice jako výrazy v t: čísla, + - * / ^ (také −, ×, · a ÷), závorky, pi, e a "
+           "funkce sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, ln (přirozený "
+           "logaritmus), log (desítkový logaritmus), sqrt, cbrt (třetí odmocnina), abs. "
+           "Například t - sin(t) nebo 2*cos(2*t)."),
         this);
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0, 1, 3);
@@ -121,11 +123,13 @@ FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
         auto* field = new QLineEdit(free ? FromUtf8(current.ExprText[n]) : templateText_[n], this);
         field->setMinimumWidth(FieldMinimumWidth);
         field->setMaxLength(model::ExpressionMaxLength + 1); // a text one over is told so
+        field->setAccessibleName(tr("Výraz pro %1(t)").arg(QChar(u'x' + j)));
         fields_[n] = field;
         auto* caption = new QLabel(captions[j], this);
         caption->setBuddy(field);
         auto* box = new QCheckBox(tr("podle šablony"), this);
         box->setChecked(!free);
+        box->setAccessibleName(tr("%1(t) podle šablony").arg(QChar(u'x' + j)));
         box->setToolTip(tr("Souřadnice se počítá podle šablony v editoru okna; její koeficienty "
                            "zůstávají zachovány i pod vlastní rovnicí."));
         onTemplate_[n] = box;
@@ -150,11 +154,15 @@ FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
     auto* spanRow = new QHBoxLayout;
     fields_[StartField] = new QLineEdit(SecondsText(current.TimeStart), this);
     fields_[EndField] = new QLineEdit(SecondsText(current.TimeEnd), this);
+    fields_[StartField]->setAccessibleName(tr("Začátek t₀ v sekundách"));
+    fields_[EndField]->setAccessibleName(tr("Konec t₁ v sekundách"));
     auto* from = new QLabel(tr("Čas od t₀ ="), this);
     from->setBuddy(fields_[StartField]);
     spanRow->addWidget(from);
     spanRow->addWidget(fields_[StartField]);
-    spanRow->addWidget(new QLabel(tr("s do t₁ ="), this));
+    auto* to = new QLabel(tr("s do t₁ ="), this);
+    to->setBuddy(fields_[EndField]);
+    spanRow->addWidget(to);
     spanRow->addWidget(fields_[EndField]);
     spanRow->addWidget(new QLabel(tr("s"), this));
     spanRow->addStretch();
@@ -181,6 +189,10 @@ FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(PreviewDelayMs);
     connect(previewTimer_, &QTimer::timeout, this, &FreeFormDialog::SendPreview);
+    announceTimer_ = new QTimer(this);
+    announceTimer_->setSingleShot(true);
+    announceTimer_->setInterval(PreviewDelayMs);
+    connect(announceTimer_, &QTimer::timeout, this, &FreeFormDialog::Announce);
     Check();
 }
 
@@ -199,10 +211,16 @@ void FreeFormDialog::Check() {
                              static_cast<int>(fields_[EndField]->text().size())};
     for (int f = 0; f < FieldCount; ++f)
         ShowFault(f);
+    // Each field is described by the message of its line, which a screen reader reads with it.
+    for (std::size_t f = 0; f < fields_.size(); ++f)
+        fields_[f]->setAccessibleDescription(messages_[f]->text());
+    announceTimer_->start();
     const bool valid = Equations().has_value();
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(valid);
-    if (valid) previewTimer_->start();
-    else previewTimer_->stop();
+    if (valid)
+        previewTimer_->start();
+    else
+        previewTimer_->stop();
 }
 
 void FreeFormDialog::ShowFault(int field) {
@@ -213,9 +231,8 @@ void FreeFormDialog::ShowFault(int field) {
     QString text = fault.message;
     if (field == EndField) {
         const QString& start = faults_[StartField].message;
-        text = start.isEmpty() || text.isEmpty()
-                   ? start + text
-                   : tr("t₀: %1; t₁: %2").arg(start, text);
+        text = start.isEmpty() || text.isEmpty() ? start + text
+                                                 : tr("t₀: %1; t₁: %2").arg(start, text);
     }
     message.setText(text);
 }
@@ -243,8 +260,8 @@ std::optional<model::Equations> FreeFormDialog::Equations() const {
     model::Equations eq = given_;
     for (int j = 0; j < model::CoordCount; ++j) {
         const auto n = static_cast<std::size_t>(j);
-        eq.ExprText[n] = onTemplate_[n]->isChecked() ? std::string()
-                                                     : fields_[n]->text().toStdString();
+        eq.ExprText[n] =
+            onTemplate_[n]->isChecked() ? std::string() : fields_[n]->text().toStdString();
     }
     TimeFault(fields_[StartField]->text(), eq.TimeStart);
     TimeFault(fields_[EndField]->text(), eq.TimeEnd);
@@ -256,4 +273,21 @@ void FreeFormDialog::SendPreview() {
     if (!eq || SameEquations(*eq, lastSent_)) return;
     lastSent_ = *eq;
     emit Preview(*eq);
+}
+
+void FreeFormDialog::Announce() {
+    const QLabel* told = nullptr; // the span's two fields share their line
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        QLineEdit& field = *fields_[f];
+        const QString description = field.accessibleDescription();
+        if (description == announced_[f]) continue;
+        announced_[f] = description;
+        // A screen reader speaks the new description of the field that has the focus.
+        QAccessibleEvent described(&field, QAccessible::DescriptionChanged);
+        tell_(described);
+        if (messages_[f] == told) continue;
+        told = messages_[f];
+        QAccessibleEvent shown(messages_[f], QAccessible::NameChanged);
+        tell_(shown);
+    }
 }

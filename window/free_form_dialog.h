@@ -12,8 +12,11 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
+class QAccessibleEvent;
 class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
@@ -38,11 +41,17 @@ public:
     const Fault& FaultOf(int field) const { return faults_[static_cast<std::size_t>(field)]; }
 
     QLineEdit& Field(int field) const { return *fields_[static_cast<std::size_t>(field)]; }
-    QCheckBox& TemplateBox(int coord) const { return *onTemplate_[static_cast<std::size_t>(coord)]; }
+    QCheckBox& TemplateBox(int coord) const {
+        return *onTemplate_[static_cast<std::size_t>(coord)];
+    }
 
     // Below the window, or else beside it, where the screen has room: the window's picture,
     // graphs and panel follow the typing and should stay in sight.
     void PlaceBeside(const QWidget& window);
+
+    // Where a screen reader is told that a field's message changed; tests listen here instead.
+    using Tell = std::function<void(QAccessibleEvent& event)>;
+    void SetTell(Tell tell) { tell_ = std::move(tell); }
 
     // How long the typing must rest before the window follows it.
     static constexpr int PreviewDelayMs = 300;
@@ -57,6 +66,9 @@ private:
     void Check();
     void ShowFault(int field);
     void SendPreview();
+    // Tells a screen reader of the messages that changed since it was last told, once the
+    // typing rests: a message per key would drown the echo of the keys.
+    void Announce();
 
     model::Equations given_;
     model::Equations lastSent_;
@@ -67,5 +79,7 @@ private:
     std::array<Fault, FieldCount> faults_{};
     QDialogButtonBox* buttons_ = nullptr;
     QTimer* previewTimer_ = nullptr;
+    QTimer* announceTimer_ = nullptr;
+    std::array<QString, FieldCount> announced_{}; // each field's description, as last told
+    Tell tell_;
 };
-
