@@ -29,7 +29,9 @@ constexpr int ColumnStarts[] = {1, 4, 8, 12, model::QuantityCount};
 
 // The preview's own "Print", found by the text Qt gives it in the language now installed.
 QAction* PreviewPrintAction(const QPrintPreviewDialog& dialog) {
-    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    // Qt's own text, kept out of the program's translation.
+    static constexpr char Context[] = "QPrintPreviewDialog";
+    const QString print = QCoreApplication::translate(Context, "Print");
     for (QAction* action : dialog.findChildren<QAction*>())
         if (action->text() == print) return action;
     return nullptr;
