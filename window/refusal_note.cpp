@@ -87,7 +87,9 @@ QPoint NotePlace(const QWidget& box, QSize size) {
         for (const int x : xs) {
             const QRect note(QPoint(x, y), size);
             if (!room.isNull() && !room.contains(note)) continue;
-            const std::pair<bool, qint64> cost{hides(content, note), Gap(note, at)};
+            const qint64 gap = Gap(note, at);
+            if (best && !bestCost.first && gap >= bestCost.second) continue;
+            const std::pair<bool, qint64> cost{hides(content, note), gap};
             if (best && cost >= bestCost) continue;
             if (hides(inputs, note)) continue;
             best = note;
