@@ -379,6 +379,14 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <source>pohyb.mp4</source>
         <translation>motion.mp4</translation>
     </message>
+    <message>
+        <source>Zpět: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Znovu: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -1159,10 +1167,6 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <translation>Custom Equations</translation>
     </message>
     <message>
-        <source>Souřadnice jako výrazy v t: čísla, + − * / ^, závorky, pi, e a funkce sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, ln, log, sqrt, abs. Například t - sin(t) nebo 2*cos(2*t).</source>
-        <translation>Coordinates as expressions in t: numbers, + − * / ^, parentheses, pi, e and the functions sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, ln, log, sqrt, abs. For example t - sin(t) or 2*cos(2*t).</translation>
-    </message>
-    <message>
         <source>podle šablony</source>
         <translation>by the template</translation>
     </message>
@@ -1197,6 +1201,26 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>%1(t) nemá v úseku od t₀ do t₁ žádnou hodnotu</source>
         <translation>%1(t) has no value in the span from t₀ to t₁</translation>
+    </message>
+    <message>
+        <source>Souřadnice jako výrazy v t: čísla, + - * / ^ (také −, ×, · a ÷), závorky, pi, e a funkce sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, ln (přirozený logaritmus), log (desítkový logaritmus), sqrt, cbrt (třetí odmocnina), abs. Například t - sin(t) nebo 2*cos(2*t).</source>
+        <translation>Coordinates as expressions in t: numbers, + - * / ^ (also −, ×, · and ÷), parentheses, pi, e and the functions sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, ln (natural logarithm), log (base-10 logarithm), sqrt, cbrt (cube root), abs. For example t - sin(t) or 2*cos(2*t).</translation>
+    </message>
+    <message>
+        <source>Výraz pro %1(t)</source>
+        <translation>Expression for %1(t)</translation>
+    </message>
+    <message>
+        <source>%1(t) podle šablony</source>
+        <translation>%1(t) by the template</translation>
+    </message>
+    <message>
+        <source>Začátek t₀ v sekundách</source>
+        <translation>Start t₀ in seconds</translation>
+    </message>
+    <message>
+        <source>Konec t₁ v sekundách</source>
+        <translation>End t₁ in seconds</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2447,14 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Vytiskne stránku; tiskárnu nebo soubor PDF zvolíte v dalším okně.</source>
+        <translation>Prints the page; the printer or a PDF file is chosen in the next window.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalNote</name>
@@ -2459,6 +2491,61 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>a_t = %1 m/s²    a_n = %2 m/s²    rho = %3 m    Přehrávání: %4</source>
         <translation>a_t = %1 m/s²    a_n = %2 m/s²    rho = %3 m    Playback: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>%1(t) polynom zapnut</source>
+        <translation>%1(t) polynomial on</translation>
+    </message>
+    <message>
+        <source>%1(t) sinus zapnut</source>
+        <translation>%1(t) sine on</translation>
+    </message>
+    <message>
+        <source>%1(t) kosinus zapnut</source>
+        <translation>%1(t) cosine on</translation>
+    </message>
+    <message>
+        <source>%1(t) exponenciála zapnuta</source>
+        <translation>%1(t) exponential on</translation>
+    </message>
+    <message>
+        <source>%1(t) polynom vypnut</source>
+        <translation>%1(t) polynomial off</translation>
+    </message>
+    <message>
+        <source>%1(t) sinus vypnut</source>
+        <translation>%1(t) sine off</translation>
+    </message>
+    <message>
+        <source>%1(t) kosinus vypnut</source>
+        <translation>%1(t) cosine off</translation>
+    </message>
+    <message>
+        <source>%1(t) exponenciála vypnuta</source>
+        <translation>%1(t) exponential off</translation>
+    </message>
+    <message>
+        <source>%1(t) – %2 = %3</source>
+        <translation>%1(t) – %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1(t) podle šablony</source>
+        <translation>%1(t) by the template</translation>
+    </message>
+    <message>
+        <source>%1(t) zadána výrazem</source>
+        <translation>%1(t) given as an expression</translation>
+    </message>
+    <message>
+        <source>čas od %1 s do %2 s</source>
+        <translation>time from %1 s to %2 s</translation>
+    </message>
+    <message>
+        <source>nové rovnice</source>
+        <translation>new equations</translation>
     </message>
 </context>
 <context>
@@ -2634,10 +2721,6 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <translation>whole window</translation>
     </message>
     <message>
-        <source>Co:</source>
-        <translation>What:</translation>
-    </message>
-    <message>
         <source>jen část pohybu</source>
         <translation>only part of the motion</translation>
     </message>
@@ -2662,10 +2745,6 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <translation>animated GIF</translation>
     </message>
     <message>
-        <source>Formát:</source>
-        <translation>Format:</translation>
-    </message>
-    <message>
         <source>1 ×: video trvá stejně dlouho jako pohyb</source>
         <translation>1 ×: the video lasts as long as the motion</translation>
     </message>
@@ -2688,6 +2767,22 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>Exportovat…</source>
         <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Co video ukazuje</source>
+        <translation>What the video shows</translation>
+    </message>
+    <message>
+        <source>Začátek části pohybu</source>
+        <translation>Start of the part of the motion</translation>
+    </message>
+    <message>
+        <source>Konec části pohybu</source>
+        <translation>End of the part of the motion</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "model/equations.h"
 #include "model/motion.h"
 #include "window/playback.h"
+#include "window/undo.h"
 #include "pictures/picture.h"
 
 #include <QList>
@@ -74,6 +75,8 @@ public:
     virtual bool Redo() = 0;
     virtual bool CanUndo() const = 0;
     virtual bool CanRedo() const = 0;
+    // The changes that Undo and Redo step over, for naming them.
+    virtual const UndoHistory& EquationHistory() const = 0;
     // What the view and the graphs show now, to be drawn afresh at any size.
     virtual pictures::Scene PictureScene() = 0;
     // The whole window drawn afresh over (0, 0)–area, centred: its controls as they are, the

@@ -584,8 +584,14 @@ void Commands::Retranslate() {
 }
 
 void Commands::Refresh() {
+    // Each names the change it steps over.
+    const UndoHistory& history = host_.EquationHistory();
     undo_->setEnabled(host_.CanUndo());
+    undo_->setText(history.done.empty() ? tr("Zpět")
+                                        : tr("Zpět: %1").arg(ChangeName(history.done.back())));
     redo_->setEnabled(host_.CanRedo());
+    redo_->setText(history.undone.empty() ? tr("Znovu")
+                                          : tr("Znovu: %1").arg(ChangeName(history.undone.back())));
     const QString caption = host_.StopOrContinueCaption();
     // Space presses the one of the two buttons that fits; the menu shows it there.
     const QString space = QStringLiteral("\t") + tr("Mezerník");

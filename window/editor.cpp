@@ -11,7 +11,9 @@
 #include "ui_form1.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 
 #include <span>
@@ -154,6 +156,27 @@ void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample
         const model::Quantity& q = model::Quantities[static_cast<std::size_t>(row.quantity)];
         SetValueText(label, FittingText(q.read.at(tab, CurSample), label));
     }
+}
+
+bool KeepUndoKeys(QLineEdit& box, QEvent& event) {
+    if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const bool undo = key.matches(QKeySequence::Undo);
+    const bool redo = key.matches(QKeySequence::Redo) ||
+                      key.keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y);
+    if (!undo && !redo) return false;
+    // Taken as the box's own key, so that no command of the window fires.
+    if (event.type() == QEvent::ShortcutOverride) {
+        event.accept();
+        return true;
+    }
+    if (!box.isReadOnly()) {
+        if (undo)
+            box.undo();
+        else
+            box.redo();
+    }
+    return true;
 }
 
 numbers::Refusal CommitCoefficient(QLineEdit& box, model::Equations& eq, int16_t CurCoord,

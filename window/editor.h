@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class QEvent;
 class QLabel;
 class QLineEdit;
 namespace Ui {
@@ -57,6 +58,10 @@ void NameExpressionLabel(QLabel& label);
 void ShowFreeForm(Ui::Form1& ui, QLabel& expression, const model::Equations& eq, int16_t CurCoord);
 // The eleven values at the sample; "—" for a sample that has no values to show.
 void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample);
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in a text box step through its own typing alone, and do
+// nothing once that is all undone: the changes of the equations are stepped over from outside
+// the boxes or from the menu. Returns whether it took the event.
+bool KeepUndoKeys(QLineEdit& box, QEvent& event);
 // The commit of a coefficient box: store what it holds if acceptable, then show the stored
 // value either way. A box the user has not changed since it was last written stores
 // nothing and shows again what the panel writes there. Says why a typed text was dropped.

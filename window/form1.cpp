@@ -317,6 +317,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             return true;
         return QWidget::eventFilter(watched, event);
     }
+    if (auto* box = qobject_cast<QLineEdit*>(watched); box && KeepUndoKeys(*box, *event))
+        return true;
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -330,14 +332,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
             event->accept();
             return true;
-        }
-        // A box keeps Ctrl+Z for the typing it holds; with none, the keys step through the
-        // changes of the equations.
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            const bool undo = key->matches(QKeySequence::Undo);
-            const bool redo = key->matches(QKeySequence::Redo) ||
-                              key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y);
-            if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable())) return true;
         }
         break;
     }

@@ -181,6 +181,7 @@ private:
     bool Redo() override;
     bool CanUndo() const override { return !undo_.done.empty(); }
     bool CanRedo() const override { return !undo_.undone.empty(); }
+    const UndoHistory& EquationHistory() const override { return undo_; }
     EditorShown Shown() const { return {equations_, editor_.CurCoord}; }
     // Records a change of the equations made from before, then updates the commands.
     void Changed(const EditorShown& before, bool recomputed);

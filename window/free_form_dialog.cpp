@@ -8,6 +8,7 @@
 #include "model/motion.h"
 #include "window/undo.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -102,13 +103,15 @@ FreeFormDialog::Fault TimeFault(const QString& text, double& seconds) {
 FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
     : QDialog(parent)
     , given_(current)
-    , lastSent_(current) {
+    , lastSent_(current)
+    , tell_([](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }) {
     setWindowTitle(tr("Vlastní rovnice"));
     auto* grid = new QGridLayout(this);
     auto* intro = new QLabel(
-        tr("Souřadnice jako výrazy v t: čísla, + − * / ^, závorky, pi, e a funkce sin, cos, tan, "
-           "asin, acos, atan, sinh, cosh, tanh, exp, ln, log, sqrt, abs. Například t - sin(t) "
-           "nebo 2*cos(2*t)."),
+        tr("Souřadnice jako výrazy v t: čísla, + - * / ^ (také −, ×, · a ÷), závorky, pi, e a "
+           "funkce sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, ln (přirozený "
+           "logaritmus), log (desítkový logaritmus), sqrt, cbrt (třetí odmocnina), abs. "
+           "Například t - sin(t) nebo 2*cos(2*t)."),
         this);
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0, 1, 3);
@@ -122,11 +125,13 @@ FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
         auto* field = new QLineEdit(free ? FromUtf8(current.ExprText[n]) : templateText_[n], this);
         field->setMinimumWidth(FieldMinimumWidth);
         field->setMaxLength(model::ExpressionMaxLength + 1); // a text one over is told so
+        field->setAccessibleName(tr("Výraz pro %1(t)").arg(QChar(u'x' + j)));
         fields_[n] = field;
         auto* caption = new QLabel(captions[j], this);
         caption->setBuddy(field);
         auto* box = new QCheckBox(tr("podle šablony"), this);
         box->setChecked(!free);
+        box->setAccessibleName(tr("%1(t) podle šablony").arg(QChar(u'x' + j)));
         box->setToolTip(tr("Souřadnice se počítá podle šablony v editoru okna; její koeficienty "
                            "zůstávají zachovány i pod vlastní rovnicí."));
         onTemplate_[n] = box;
@@ -151,11 +156,15 @@ FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
     auto* spanRow = new QHBoxLayout;
     fields_[StartField] = new QLineEdit(SecondsText(current.TimeStart), this);
     fields_[EndField] = new QLineEdit(SecondsText(current.TimeEnd), this);
+    fields_[StartField]->setAccessibleName(tr("Začátek t₀ v sekundách"));
+    fields_[EndField]->setAccessibleName(tr("Konec t₁ v sekundách"));
     auto* from = new QLabel(tr("Čas od t₀ ="), this);
     from->setBuddy(fields_[StartField]);
     spanRow->addWidget(from);
     spanRow->addWidget(fields_[StartField]);
-    spanRow->addWidget(new QLabel(tr("s do t₁ ="), this));
+    auto* to = new QLabel(tr("s do t₁ ="), this);
+    to->setBuddy(fields_[EndField]);
+    spanRow->addWidget(to);
     spanRow->addWidget(fields_[EndField]);
     spanRow->addWidget(new QLabel(tr("s"), this));
     spanRow->addStretch();
@@ -182,6 +191,10 @@ FreeFormDialog::FreeFormDialog(const model::Equations& current, QWidget* parent)
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(PreviewDelayMs);
     connect(previewTimer_, &QTimer::timeout, this, &FreeFormDialog::SendPreview);
+    announceTimer_ = new QTimer(this);
+    announceTimer_->setSingleShot(true);
+    announceTimer_->setInterval(PreviewDelayMs);
+    connect(announceTimer_, &QTimer::timeout, this, &FreeFormDialog::Announce);
     Check();
 }
 
@@ -205,6 +218,10 @@ void FreeFormDialog::Check() {
     NameCoordinatesWithoutValue();
     for (int f = 0; f < FieldCount; ++f)
         ShowFault(f);
+    // Each field is described by the message of its line, which a screen reader reads with it.
+    for (std::size_t f = 0; f < fields_.size(); ++f)
+        fields_[f]->setAccessibleDescription(messages_[f]->text());
+    announceTimer_->start();
     const bool valid = Equations().has_value();
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(valid);
     if (valid)
@@ -280,4 +297,21 @@ void FreeFormDialog::SendPreview() {
     if (!eq || SameEquations(*eq, lastSent_)) return;
     lastSent_ = *eq;
     emit Preview(*eq);
+}
+
+void FreeFormDialog::Announce() {
+    const QLabel* told = nullptr; // the span's two fields share their line
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        QLineEdit& field = *fields_[f];
+        const QString description = field.accessibleDescription();
+        if (description == announced_[f]) continue;
+        announced_[f] = description;
+        // A screen reader speaks the new description of the field that has the focus.
+        QAccessibleEvent described(&field, QAccessible::DescriptionChanged);
+        tell_(described);
+        if (messages_[f] == told) continue;
+        told = messages_[f];
+        QAccessibleEvent shown(messages_[f], QAccessible::NameChanged);
+        tell_(shown);
+    }
 }

@@ -12,8 +12,11 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
+class QAccessibleEvent;
 class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
@@ -46,6 +49,10 @@ public:
     // graphs and panel follow the typing and should stay in sight.
     void PlaceBeside(const QWidget& window);
 
+    // Where a screen reader is told that a field's message changed; tests listen here instead.
+    using Tell = std::function<void(QAccessibleEvent& event)>;
+    void SetTell(Tell tell) { tell_ = std::move(tell); }
+
     // How long the typing must rest before the window follows it.
     static constexpr int PreviewDelayMs = 300;
 
@@ -60,6 +67,9 @@ private:
     void NameCoordinatesWithoutValue();
     void ShowFault(int field);
     void SendPreview();
+    // Tells a screen reader of the messages that changed since it was last told, once the
+    // typing rests: a message per key would drown the echo of the keys.
+    void Announce();
 
     model::Equations given_;
     model::Equations lastSent_;
@@ -70,4 +80,7 @@ private:
     std::array<Fault, FieldCount> faults_{};
     QDialogButtonBox* buttons_ = nullptr;
     QTimer* previewTimer_ = nullptr;
+    QTimer* announceTimer_ = nullptr;
+    std::array<QString, FieldCount> announced_{}; // each field's description, as last told
+    Tell tell_;
 };

@@ -7,12 +7,17 @@
 #include "window/editor.h"
 #include "window/picture_export.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -21,6 +26,39 @@ namespace {
 // The quantities after the time, grouped as the table has them: position, velocity,
 // acceleration, and the parts of the acceleration with the radius.
 constexpr int ColumnStarts[] = {1, 4, 8, 12, model::QuantityCount};
+
+// The preview's own "Print", found by the text Qt gives it in the language now installed.
+QAction* PreviewPrintAction(const QPrintPreviewDialog& dialog) {
+    // Qt's own text, kept out of the program's translation.
+    static constexpr char Context[] = "QPrintPreviewDialog";
+    const QString print = QCoreApplication::translate(Context, "Print");
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == print) return action;
+    return nullptr;
+}
+
+// The preview's tool bar takes no focus, so the keyboard could not print: buttons below the
+// page give printing a place in the tab order, and Ctrl+P prints from anywhere in the dialog.
+void AddPrintButtons(QPrintPreviewDialog& dialog) {
+    QAction* print = PreviewPrintAction(dialog);
+    auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+    if (print == nullptr || layout == nullptr) return;
+    print->setShortcut(QKeySequence::Print);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->setObjectName(QStringLiteral("PrintButtons"));
+    // An action, not an acceptance: Enter in the zoom or page box must not print.
+    QPushButton* printButton = buttons->addButton(QCoreApplication::translate("Printing", "Tisk…"),
+                                                  QDialogButtonBox::ActionRole);
+    printButton->setAccessibleDescription(QCoreApplication::translate(
+        "Printing", "Vytiskne stránku; tiskárnu nebo soubor PDF zvolíte v dalším okně."));
+    printButton->setToolTip(print->shortcut().toString(QKeySequence::NativeText));
+    QObject::connect(printButton, &QPushButton::clicked, print, &QAction::trigger);
+    buttons->addButton(QDialogButtonBox::Close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    const int margin = dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    buttons->setContentsMargins(margin, 0, margin, margin);
+    layout->addWidget(buttons);
+}
 
 } // namespace
 
@@ -77,5 +115,6 @@ QPrintPreviewDialog* MakePrintPreview(QPrinter& printer, CommandHost& host, QWid
     dialog->setWindowTitle(QCoreApplication::translate("Printing", "Tisk"));
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [&host](QPrinter* target) { PrintPage(*target, PrintedPage(host)); });
+    AddPrintButtons(*dialog);
     return dialog;
 }

@@ -14,13 +14,17 @@
 // What the note says of a typed text; empty for an accepted one.
 QString RefusalText(numbers::Refusal why, const QString& typed);
 
+// Where a note of size goes, in global coordinates: as near the box as the screen allows
+// without hiding it or any other input of its window.
+QPoint NotePlace(const QWidget& box, QSize size);
+
 class RefusalNote : public QLabel {
     Q_OBJECT
 public:
     static constexpr int ShownMs = 4000;
 
     RefusalNote();
-    // Below the box, in the box's window; replaces a note still shown.
+    // Beside the box (NotePlace); replaces a note still shown.
     void ShowAt(const QWidget& box, const QString& text);
 
 protected:

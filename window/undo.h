@@ -7,6 +7,8 @@
 
 #include "model/equations.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -38,3 +40,7 @@ void RecordChange(UndoHistory& h, const EquationChange& change);
 // there is nothing to step over.
 std::optional<EquationChange> TakeUndo(UndoHistory& h);
 std::optional<EquationChange> TakeRedo(UndoHistory& h);
+
+// What the change did, as the undo and redo commands name it: one switched factor, one
+// coefficient, one coordinate's expression or the time span; anything more is new equations.
+QString ChangeName(const EquationChange& change);

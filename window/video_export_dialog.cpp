@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressDialog>
@@ -58,23 +59,31 @@ VideoExportDialog::VideoExportDialog(QWidget* parent, const model::MotionTables&
     setWindowTitle(tr("Exportovat animaci"));
     auto* form = new QFormLayout;
 
-    auto* contents = new QVBoxLayout;
+    // A group box names its options for a screen reader, which a row's caption does not.
+    auto* contentGroup = new QGroupBox(tr("Co video ukazuje"), this);
+    auto* contents = new QVBoxLayout(contentGroup);
     AddChoice(content_, contents, tr("pohled"), static_cast<int>(media::FrameContent::View));
     AddChoice(content_, contents, tr("pohled a oba grafy"),
               static_cast<int>(media::FrameContent::ViewAndGraphs));
     AddChoice(content_, contents, tr("celé okno"), static_cast<int>(media::FrameContent::Window));
-    form->addRow(tr("Co:"), contents);
+    form->addRow(contentGroup);
 
     const double first = tables.TimeTab[0];
     const double last = tables.TimeTab[model::SampleMax];
     part_ = new QCheckBox(tr("jen část pohybu"), this);
     from_ = TimeBox(this, first, last, first);
     to_ = TimeBox(this, first, last, last);
+    from_->setAccessibleName(tr("Začátek části pohybu"));
+    to_->setAccessibleName(tr("Konec části pohybu"));
     auto* range = new QHBoxLayout;
     range->addWidget(part_);
-    range->addWidget(new QLabel(tr("od"), this));
+    auto* fromCaption = new QLabel(tr("od"), this);
+    fromCaption->setBuddy(from_);
+    range->addWidget(fromCaption);
     range->addWidget(from_);
-    range->addWidget(new QLabel(tr("do"), this));
+    auto* toCaption = new QLabel(tr("do"), this);
+    toCaption->setBuddy(to_);
+    range->addWidget(toCaption);
     range->addWidget(to_);
     form->addRow(tr("Čas:"), range);
     for (QDoubleSpinBox* box : {from_, to_}) {
@@ -82,10 +91,11 @@ VideoExportDialog::VideoExportDialog(QWidget* parent, const model::MotionTables&
         connect(part_, &QCheckBox::toggled, box, &QWidget::setEnabled);
     }
 
-    auto* formats = new QHBoxLayout;
+    auto* formatGroup = new QGroupBox(tr("Formát"), this);
+    auto* formats = new QHBoxLayout(formatGroup);
     AddChoice(format_, formats, tr("MP4 (H.264)"), static_cast<int>(media::VideoFormat::Mp4));
     AddChoice(format_, formats, tr("animovaný GIF"), static_cast<int>(media::VideoFormat::Gif));
-    form->addRow(tr("Formát:"), formats);
+    form->addRow(formatGroup);
 
     speed_ = new QDoubleSpinBox(this);
     speed_->setRange(0.05, 10.0);

@@ -9,30 +9,44 @@
 
 #include "form1_test_support.h"
 
+#include "model/equations.h"
+#include "model/motion.h"
 #include "view/view_state.h"
+#include "window/commands.h"
+#include "window/free_form_dialog.h"
+#include "window/print_preview.h"
+#include "window/video_export_dialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -535,5 +549,181 @@ TEST_F(AccessibleWindow, ZoomKeysStopAtTheSmallestScale) {
     EXPECT_GT(form.viewState().ViewScale, 0.0f);
     EXPECT_EQ(form.viewState().ViewScale, 1.0f);
 }
+
+// ---- The dialogs ----------------------------------------------------------------------------
+
+struct DialogCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> make;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+model::Equations Defaults() {
+    model::Equations eq;
+    model::SetDefaultEquations(eq);
+    return eq;
+}
+
+// The inner line edit of a spin box or a combo box is heard as that box.
+bool IsInput(const QWidget& widget) {
+    if (qobject_cast<const QAbstractSpinBox*>(widget.parentWidget()) ||
+        qobject_cast<const QComboBox*>(widget.parentWidget()))
+        return false;
+    return qobject_cast<const QLineEdit*>(&widget) ||
+           qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QComboBox*>(&widget);
+}
+
+class DialogNames : public ::testing::TestWithParam<DialogCase> {};
+
+// A screen reader names each input by itself alone, so no two may sound alike, and an option
+// button together with the group it chooses in.
+TEST_P(DialogNames, EveryInputHasANameOfItsOwnAndOptionsTheirGroup) {
+    const std::unique_ptr<QDialog> dialog = GetParam().make();
+    dialog->show();
+    QStringList names;
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(dialog.get()) || !IsInput(*widget)) continue;
+        const QString name = Name(widget);
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names << name;
+        if (qobject_cast<QRadioButton*>(widget)) {
+            QAccessibleInterface* group = Face(widget)->parent();
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->role(), QAccessible::Grouping) << name.toStdString();
+            EXPECT_FALSE(group->text(QAccessible::Name).isEmpty()) << name.toStdString();
+        }
+    }
+    EXPECT_GE(names.size(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogNames,
+    ::testing::Values(DialogCase{"FreeForm",
+                                 [] { return std::make_unique<FreeFormDialog>(Defaults()); }},
+                      DialogCase{"VideoExport",
+                                 [] {
+                                     static const std::unique_ptr<model::MotionTables> tables =
+                                         model::AllocateMotionTables();
+                                     return std::make_unique<VideoExportDialog>(nullptr, *tables);
+                                 }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+class Listening : public ::testing::Test {
+protected:
+    int Told(QObject* object, QAccessible::Event type) const {
+        return static_cast<int>(
+            std::count(heard_.cbegin(), heard_.cend(), std::make_pair(object, type)));
+    }
+    void Listen(FreeFormDialog& dialog) {
+        dialog.SetTell(
+            [this](QAccessibleEvent& event) { heard_.emplace_back(event.object(), event.type()); });
+    }
+
+private:
+    std::vector<std::pair<QObject*, QAccessible::Event>> heard_;
+};
+
+struct Mistake {
+    const char* name;
+    int field;
+    const char* typed;
+    const char* said; // part of what the field's description then says
+};
+
+void PrintTo(const Mistake& m, std::ostream* out) {
+    *out << m.name;
+}
+
+class FreeFormMistake : public Listening, public ::testing::WithParamInterface<Mistake> {};
+
+// A mistake's message is the description of its field, and a screen reader is told of it once
+// the typing rests, not at every key; putting it right is told too.
+TEST_P(FreeFormMistake, DescribesItsFieldAndIsToldOnceTheTypingRests) {
+    const Mistake& m = GetParam();
+    FreeFormDialog dialog(Defaults());
+    Listen(dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& field = dialog.Field(m.field);
+    const QString before = field.text();
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, QString::fromUtf8(m.typed));
+    EXPECT_EQ(Told(&field, QAccessible::DescriptionChanged), 0) << "told at a key";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Told(&field, QAccessible::DescriptionChanged) > 0; },
+                                4 * FreeFormDialog::PreviewDelayMs));
+    EXPECT_EQ(Told(&field, QAccessible::DescriptionChanged), 1);
+    const QString description = Description(&field);
+    EXPECT_TRUE(description.contains(QString::fromUtf8(m.said))) << description.toStdString();
+    bool shown = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        shown = shown || (label->text() == description && label->isVisible());
+    EXPECT_TRUE(shown) << "the description is the message shown";
+
+    field.selectAll();
+    QTest::keyClicks(&field, before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Told(&field, QAccessible::DescriptionChanged) > 1; },
+                                4 * FreeFormDialog::PreviewDelayMs));
+    EXPECT_TRUE(Description(&field).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, FreeFormMistake,
+                         ::testing::Values(Mistake{"Expression", 0, "2*cos(", "("},
+                                           Mistake{"UnknownName", 2, "3*q", "q"},
+                                           Mistake{"EndNotANumber", 4, "t", "t"},
+                                           Mistake{"StartAfterEnd", 3, "30", "t₀"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Printing is reached from the keyboard alone: by Tab to a button named for it, or by Ctrl+P.
+class PrintPreviewKeys : public AccessibleWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrintPreviewKeys, ReachThePrintDialog) {
+    const bool byTab = GetParam();
+    QPrinter printer;
+    PreparePrinter(printer);
+    const std::unique_ptr<QPrintPreviewDialog> preview(
+        MakePrintPreview(printer, form.commands().host(), &form));
+    preview->show();
+    // A dialog counts as active while its parent is; the keys go where the focus is.
+    preview->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&preview] {
+        return QApplication::focusWidget() &&
+               QApplication::focusWidget()->window() == preview.get();
+    }));
+    // The dialog that printing opens is closed again as soon as it is up.
+    QStringList asked;
+    QTimer close;
+    QObject::connect(&close, &QTimer::timeout, &close, [&asked, &preview] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == preview.get()) return;
+        asked << QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    });
+    close.start(10);
+    if (byTab) {
+        QWidget* button = nullptr;
+        for (int i = 0; i < 40 && button == nullptr; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (qobject_cast<QPushButton*>(now) && Name(now) == QStringLiteral("Tisk…"))
+                button = now;
+        }
+        ASSERT_NE(button, nullptr) << "Tab never reaches printing";
+        EXPECT_FALSE(Description(button).isEmpty());
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    }
+    EXPECT_EQ(asked, QStringList{QStringLiteral("QPrintDialog")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, PrintPreviewKeys, ::testing::Values(true, false),
+                         [](const auto& test) { return test.param ? "Tab" : "CtrlP"; });
 
 } // namespace

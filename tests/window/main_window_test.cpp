@@ -17,13 +17,15 @@
 #include "window/example_showings.h"
 #include "window/main_window.h"
 #include "window/print_preview.h"
-#include "window/scale_host.h"
 #include "window/refusal_note.h"
+#include "window/scale_host.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,13 +134,13 @@ const MenuCase MenuCases[] = {
     {"&Soubor",
      {"Otevřít rovnice…\tCtrl+O", "Nedávné soubory >", "Rovnice z minulého spuštění", "-",
       "Uložit rovnice…\tCtrl+S", "Uložit rovnice jako…\tCtrl+Shift+S",
-      "Exportovat data (CSV)…\tCtrl+E", "Exportovat animaci…", "-", "Uložit obrázek…", "Uložit obrázek pohledu…",
-      "Uložit obrázek okna…", "Kopírovat obrázek okna", "-", "Tisk…\tCtrl+P", "-",
-      "Konec\tCtrl+Q"}},
+      "Exportovat data (CSV)…\tCtrl+E", "Exportovat animaci…", "-", "Uložit obrázek…",
+      "Uložit obrázek pohledu…", "Uložit obrázek okna…", "Kopírovat obrázek okna", "-",
+      "Tisk…\tCtrl+P", "-", "Konec\tCtrl+Q"}},
     {"Ú&pravy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z", "-", "Vlastní rovnice…\tCtrl+Shift+E"}},
     {"&Zobrazení",
-     {"Výchozí pohled\tCtrl+R", "-", "Celá obrazovka\tF11", "Zvětšit\tCtrl++",
-      "Zmenšit\tCtrl+-", "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
+     {"Výchozí pohled\tCtrl+R", "-", "Celá obrazovka\tF11", "Zvětšit\tCtrl++", "Zmenšit\tCtrl+-",
+      "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
     {"&Přehrávání",
      {"Start\tMezerník", "Stop", "-", "¼×\tCtrl+1", "½×\tCtrl+2", "1× (skutečný čas)\tCtrl+3",
       "2×\tCtrl+4", "Co nejrychleji\tCtrl+5"}},
@@ -292,8 +294,12 @@ TEST_P(UndoRedo, PutsBackWhatTheUserSawAndRecomputesWhereTheChangeDid) {
 }
 
 const Change Changes[] = {
-    {"CommittedBox", [](Shell& t) { t.TypeInto(QStringLiteral("Text8"), QStringLiteral("7")); },
-     false},
+    // Tab leaves the focus in the next box, which keeps Ctrl+Z: the keys come from a button.
+    {"CommittedBox",
+     [](Shell& t) { t.TypeInto(QStringLiteral("Text8"), QStringLiteral("7")); },
+     false,
+     {},
+     [](Shell& t) { QTest::mouseClick(t.Get(QStringLiteral("Option5")), Qt::LeftButton); }},
     // Undone from x, the commit on z shows z again as it was.
     {"BoxOfAnotherCoordinate",
      [](Shell& t) { t.TypeInto(QStringLiteral("Text4"), QStringLiteral("-2,5")); }, false,
@@ -354,20 +360,101 @@ const Change NoChanges[] = {
 INSTANTIATE_TEST_SUITE_P(Shell, NoChange, ::testing::ValuesIn(NoChanges),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// A box with typing in it undoes the typing first; the equations' undo follows.
-TEST_F(Shell, CtrlZInABoxUndoesItsTypingBeforeTheEquations) {
-    TypeInto(QStringLiteral("Text8"), QStringLiteral("7"));
+// In a text box the keys step through its own typing alone, also once that is all undone;
+// the change of another coordinate made just before stays, and stays undoable from the menu.
+TEST_F(Shell, UndoKeysInABoxStayInTheBox) {
+    QTest::mouseClick(Get(QStringLiteral("Option6")), Qt::LeftButton);
+    QTest::mouseClick(Get(QStringLiteral("Check10")), Qt::LeftButton);
+    QTest::mouseClick(Get(QStringLiteral("Option5")), Qt::LeftButton);
+    const model::Equations changed = form().equations();
+    ASSERT_EQ(form().undoHistory().done.size(), 1u);
     auto* box = Get<QLineEdit>(QStringLiteral("Text9"));
     QTest::mouseClick(box, Qt::LeftButton);
     const QString shown = box->text();
     QTest::keyClicks(box, QStringLiteral("9"));
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(box->text(), shown);
-    EXPECT_EQ(Get<QLineEdit>(QStringLiteral("Text8"))->text(), QStringLiteral("7.00"));
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(Get<QLineEdit>(QStringLiteral("Text8"))->text(), QStringLiteral("7.00"));
-    EXPECT_TRUE(form().undoHistory().done.empty());
+    const QString typed = box->text();
+
+    const struct {
+        QKeyCombination key;
+        QString text; // of the box after the key
+    } steps[] = {
+        {Qt::CTRL | Qt::Key_Z, shown}, {Qt::CTRL | Qt::Key_Z, shown},
+        {Qt::CTRL | Qt::Key_Y, typed}, {Qt::CTRL | Qt::Key_Y, typed},
+        {Qt::CTRL | Qt::Key_Z, shown}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, typed},
+        {Qt::CTRL | Qt::Key_Z, shown}, {Qt::CTRL | Qt::Key_Z, shown},
+    };
+    for (const auto& step : steps) {
+        Key(step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), step.text) << step.key.toCombined();
+        EXPECT_TRUE(SameEquations(form().equations(), changed)) << step.key.toCombined();
+        EXPECT_EQ(form().undoHistory().done.size(), 1u);
+    }
+    form().commands().undoAction()->trigger();
+    EXPECT_EQ(form().equations().bFactorOn[1][model::FactorCos], 0);
+    EXPECT_EQ(form().editor().CurCoord, 1) << "shown where it was made";
 }
+
+// The undo and redo commands name the change they step over.
+struct NamedChange {
+    const char* name;
+    std::function<void(Shell&)> make;
+    const char* undo; // what the undo command says after the change, and redo after its undo
+};
+
+void PrintTo(const NamedChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UndoNames : public Shell, public ::testing::WithParamInterface<NamedChange> {
+public:
+    QString UndoText() { return form().commands().undoAction()->text(); }
+    QString RedoText() { return form().commands().redoAction()->text(); }
+};
+
+TEST_P(UndoNames, SayWhatIsUndoneAndRedone) {
+    EXPECT_EQ(UndoText(), QStringLiteral("Zpět"));
+    EXPECT_EQ(RedoText(), QStringLiteral("Znovu"));
+    GetParam().make(*this);
+    const QString what = QString::fromUtf8(GetParam().undo);
+    EXPECT_EQ(UndoText(), QStringLiteral("Zpět: ") + what);
+    EXPECT_EQ(RedoText(), QStringLiteral("Znovu"));
+    form().commands().undoAction()->trigger();
+    EXPECT_EQ(UndoText(), QStringLiteral("Zpět"));
+    EXPECT_EQ(RedoText(), QStringLiteral("Znovu: ") + what);
+}
+
+void Replace(Shell& t, const std::function<void(model::Equations&)>& change) {
+    model::Equations eq = t.form().equations();
+    change(eq);
+    t.form().commands().host().ReplaceEquations(eq);
+}
+
+const NamedChange NamedChanges[] = {
+    {"FactorOff",
+     [](Shell& t) { QTest::mouseClick(t.Get(QStringLiteral("Check10")), Qt::LeftButton); },
+     "x(t) kosinus vypnut"},
+    {"FactorOfAnotherCoordinateOn",
+     [](Shell& t) {
+         QTest::mouseClick(t.Get(QStringLiteral("Option6")), Qt::LeftButton);
+         QTest::mouseClick(t.Get(QStringLiteral("Check8")), Qt::LeftButton);
+     },
+     "y(t) polynom zapnut"},
+    {"ExponentialOn",
+     [](Shell& t) { QTest::mouseClick(t.Get(QStringLiteral("Check11")), Qt::LeftButton); },
+     "x(t) exponenciála zapnuta"},
+    {"Coefficient", [](Shell& t) { t.TypeInto(QStringLiteral("Text8"), QStringLiteral("7")); },
+     "x(t) – Kosinus: amplituda = 7.00"},
+    {"Expression", [](Shell& t) { Replace(t, [](model::Equations& eq) { eq.ExprText[2] = "t"; }); },
+     "z(t) zadána výrazem"},
+    {"TimeSpan", [](Shell& t) { Replace(t, [](model::Equations& eq) { eq.TimeEnd = 12.5f; }); },
+     "čas od 0.00 s do 12.50 s"},
+    {"Example", [](Shell& t) { t.form().commands().host().ReplaceEquations(Example(4)); },
+     "nové rovnice"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shell, UndoNames, ::testing::ValuesIn(NamedChanges),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- The note on a dropped number ---------------------------------------------------------
 
@@ -396,10 +483,6 @@ TEST_P(RefusedNumber, IsDroppedAndANoteSaysWhy) {
     EXPECT_FALSE(note.isActiveWindow());
     EXPECT_NE(QApplication::focusWidget(), Get(QStringLiteral("Text8"))) << "the focus moved on";
     EXPECT_TRUE(form().isAncestorOf(QApplication::focusWidget())) << "the note took no focus";
-    const QRect box(Get(QStringLiteral("Text8"))->mapToGlobal(QPoint()),
-                    Get(QStringLiteral("Text8"))->size());
-    EXPECT_LE(std::abs(note.geometry().top() - box.bottom()), 4) << "beside the box";
-
     Key(Qt::Key_Right);
     EXPECT_FALSE(note.isVisible());
 }
@@ -413,6 +496,36 @@ const Refused RefusedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Shell, RefusedNumber, ::testing::ValuesIn(RefusedCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+QRect OnScreen(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint()), widget.size()};
+}
+
+// Beside any box of any row, the note hides neither that box nor another control.
+TEST_F(Shell, TheNoteHidesNoInput) {
+    const RefusalNote& note = form().refusalNote();
+    for (int n = 1; n <= 14; ++n) {
+        const QString name = QStringLiteral("Text%1").arg(n);
+        TypeInto(name, QStringLiteral("abc"));
+        ASSERT_TRUE(note.isVisible()) << n;
+        const QRect box = OnScreen(*Get(name));
+        const QRect at = note.geometry();
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            const bool input = qobject_cast<const QLineEdit*>(control) ||
+                               qobject_cast<const QAbstractButton*>(control) ||
+                               qobject_cast<const QComboBox*>(control) ||
+                               qobject_cast<const QScrollBar*>(control);
+            if (input && control->isVisible()) {
+                EXPECT_FALSE(OnScreen(*control).intersects(at))
+                    << n << " hides " << control->objectName().toStdString();
+            }
+        }
+        // Near enough to be read as the box's.
+        const QRect around = box.marginsAdded(QMargins(3, 3, 3, 3) * box.height());
+        EXPECT_TRUE(around.intersects(at)) << n;
+        Key(Qt::Key_Escape);
+    }
+}
 
 TEST_F(Shell, TheNoteGoesByItselfAfterAFewSeconds) {
     TypeInto(QStringLiteral("Text8"), QStringLiteral("x"));
