@@ -173,7 +173,8 @@ QString VersionText() {
 
 int Fail(QString message) {
     message.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "pohybovnik: %s\n", message.toUtf8().constData());
+    // What the user typed is quoted in it, and must neither hide nor turn the line around.
+    std::fprintf(stderr, "pohybovnik: %s\n", VisibleText(message).toUtf8().constData());
     return 1;
 }
 
