@@ -59,7 +59,7 @@ int Print(const QString& text) {
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
     const int error = errno != 0 ? errno : EIO;
-    return Fail(QCoreApplication::translate("CommandLine", "standardní výstup nelze zapsat: %1")
+    return Fail(QCoreApplication::translate("CommandLine", "Standardní výstup nelze zapsat: %1.")
                     .arg(SystemErrorText(error)));
 }
 
