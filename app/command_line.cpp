@@ -22,9 +22,11 @@ QString ArgumentText(const QByteArray& bytes) {
     qsizetype i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                        : (lead >> 3) == 0x1E ? 4
-                                                                              : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length > 0 && i + length <= bytes.size()) {
             const QByteArray piece = bytes.mid(i, length);
             const QString decoded = QString::fromUtf8(piece);
@@ -260,7 +262,8 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         line.equations = PathOf(files.constFirst());
     }
 
-    const int modes = int(parser.isSet(csv)) + int(parser.isSet(picture)) + int(parser.isSet(video));
+    const int modes =
+        int(parser.isSet(csv)) + int(parser.isSet(picture)) + int(parser.isSet(video));
     if (modes > 1)
         return wrong(QCoreApplication::translate(
             "CommandLine", "volby --csv, --picture a --video nelze zadat spolu"));

@@ -9,8 +9,8 @@
 #include "window/form1.h"
 #include "window/language.h"
 #include "window/main_window.h"
-#include "window/scale_host.h"
 #include "window/program_style.h"
+#include "window/scale_host.h"
 
 #include <QApplication>
 #include <QByteArrayList>
@@ -83,8 +83,7 @@ int RunWithoutWindow(int argc, char** argv) {
     int qtArgc = 1;
     std::unique_ptr<QCoreApplication> app;
     if (picture) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(QuietQt);
         app = std::make_unique<QApplication>(qtArgc, argv);
     } else {
@@ -107,8 +106,8 @@ int RunWithoutWindow(int argc, char** argv) {
     case CommandLine::Mode::Window:
         break;
     }
-    return Fail(QCoreApplication::translate("CommandLine",
-                                            "volby pro okno nejsou; návod vypíše pohybovnik --help"));
+    return Fail(QCoreApplication::translate(
+        "CommandLine", "volby pro okno nejsou; návod vypíše pohybovnik --help"));
 }
 
 } // namespace

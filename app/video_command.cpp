@@ -39,7 +39,8 @@ std::optional<media::VideoFormat> FormatOf(const LocalPath& path) {
 QString Read(const CommandLine& line, VideoOptions& options) {
     options.output = line.output;
     if (line.equations) options.input = *line.equations;
-    options.request.content = line.what == QLatin1String("graphs") ? media::FrameContent::ViewAndGraphs
+    options.request.content = line.what == QLatin1String("graphs")
+                                  ? media::FrameContent::ViewAndGraphs
                               : line.what == QLatin1String("window") ? media::FrameContent::Window
                                                                      : media::FrameContent::View;
     if (!line.size.isEmpty()) options.request.size = line.size;
@@ -100,21 +101,20 @@ int RunVideoCommand(const CommandLine& line) {
         options.request.size = media::NaturalSize(source, options.request.content);
     media::VideoExport video(std::move(source), options.request);
     if (!video.Valid() || !video.Run(options.output.text())) return Fail(video.ErrorMessage());
-    const QSize encoded =
-        media::EncodedSize({options.request.format, options.request.size, 1});
+    const QSize encoded = media::EncodedSize({options.request.format, options.request.size, 1});
     if (encoded != options.request.size) {
         // Said on stdout, which the video never takes: stderr stays for failures.
         std::printf("pohybovnik: %s\n",
                     QCoreApplication::translate("VideoCommand",
                                                 "MP4 má sudé rozměry, video „%1“ má proto %2 × %3 "
                                                 "pixelů místo %4 × %5.")
-                                .arg(options.output.shown())
-                                .arg(encoded.width())
-                                .arg(encoded.height())
-                                .arg(options.request.size.width())
-                                .arg(options.request.size.height())
-                                .toUtf8()
-                                .constData());
+                        .arg(options.output.shown())
+                        .arg(encoded.width())
+                        .arg(encoded.height())
+                        .arg(options.request.size.width())
+                        .arg(options.request.size.height())
+                        .toUtf8()
+                        .constData());
     }
     return 0;
 }

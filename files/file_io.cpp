@@ -68,7 +68,8 @@ QString KindText(mode_t mode) {
 }
 
 QString ByteText(unsigned char byte) {
-    return QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return QStringLiteral("\\x") +
+           QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
 bool Invisible(char32_t c) {
@@ -254,8 +255,9 @@ QString VisibleText(const QString& text) {
         if (c >= 0xDC80 && c <= 0xDCFF)
             shown += ByteText(static_cast<unsigned char>(c - 0xDC00));
         else if (Invisible(c))
-            shown += QStringLiteral("<U+%1>").arg(
-                QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+            shown += QStringLiteral("<U+%1>").arg(QString::number(static_cast<uint>(c), 16)
+                                                      .toUpper()
+                                                      .rightJustified(4, QLatin1Char('0')));
         else
             shown += text.mid(i, length);
         i += length - 1;

@@ -139,12 +139,12 @@ std::unique_ptr<QSettings> OpenProgramSettings() {
         static bool told = false;
         if (!told) {
             told = true;
-            std::fprintf(stderr, "pohybovnik: %s\n",
-                         QCoreApplication::translate(
-                             "Files", "Soubor nastavení „%1“ %2, proto se nečte.")
-                             .arg(LocalPath(fallback).shown(), why)
-                             .toUtf8()
-                             .constData());
+            std::fprintf(
+                stderr, "pohybovnik: %s\n",
+                QCoreApplication::translate("Files", "Soubor nastavení „%1“ %2, proto se nečte.")
+                    .arg(LocalPath(fallback).shown(), why)
+                    .toUtf8()
+                    .constData());
         }
         break;
     }

@@ -15,7 +15,9 @@
 #include "file_test_support.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -475,7 +477,8 @@ TEST_F(CommandLine, AFullStandardOutputIsAnError) {
         SCOPED_TRACE(option);
         const RunResult run =
             Shell(QByteArray("\"$POHYBOVNIK\" ") + option + " > /dev/full; echo $? > status");
-        EXPECT_EQ(run.err, "pohybovnik: Standardní výstup nelze zapsat: na disku není dost místa.\n");
+        EXPECT_EQ(run.err,
+                  "pohybovnik: Standardní výstup nelze zapsat: na disku není dost místa.\n");
         EXPECT_EQ(ReadNative(Path("status")), "1\n");
     }
 }
@@ -553,5 +556,49 @@ TEST_P(MessageLanguage, FollowsTheLanguageOfMessages) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, MessageLanguage, testing::ValuesIn(MessageLanguageCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The window's word about a settings file it sets aside is in the language of the messages,
+// as everything else it says.
+TEST_F(CommandLine, TheWindowSetsASettingsFileAsideInTheLanguageOfMessages) {
+    const struct {
+        const char* language;
+        const char* line; // %1 is the settings file
+    } rows[] = {
+        {"en", "pohybovnik: The settings file “%1” is not a settings file, so it is not read; it "
+               "was set aside as “%1.bad”.\n"},
+        {"cs", "pohybovnik: Soubor nastavení „%1“ nejde o soubor nastavení, proto se nečte; byl "
+               "odložen jako „%1.bad“.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        QTemporaryDir settings;
+        const QString file = settings.filePath(QStringLiteral("Pohybovnik/Pohybovnik.conf"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        WriteNative(QFile::encodeName(file), "Nákupní seznam\nmléko\n");
+
+        QProcess window;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(row.language));
+        window.setProcessEnvironment(env);
+        window.start(Program, QStringList{});
+        QByteArray err;
+        for (QDeadlineTimer deadline(30000); !deadline.hasExpired() && !err.contains('\n');) {
+            window.waitForReadyRead(100);
+            err += window.readAllStandardError();
+            // Qt's own remarks (a runtime folder it misses) may come first.
+            while (err.contains('\n') && !err.startsWith("pohybovnik: "))
+                err.remove(0, err.indexOf('\n') + 1);
+            if (window.state() == QProcess::NotRunning) break;
+        }
+        window.kill();
+        window.waitForFinished();
+        EXPECT_EQ(QString::fromUtf8(err), QString::fromUtf8(row.line).arg(file));
+    }
+}
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
 
 struct PartCase {
     const char* what;
-    QSize natural; // as the window shows it
+    QSize natural;    // as the window shows it
     const char* text; // a text the SVG must hold
 };
 
@@ -63,8 +63,8 @@ TEST_P(EveryPart, IsWrittenInEveryFormat) {
     const QString svg = Path("obrázek.svg");
     const QString pdf = Path("obrázek.pdf");
     for (const QString& out : {png, svg, pdf}) {
-        const RunResult run = Run({QStringLiteral("--picture"), out, QStringLiteral("--what"),
-                                   what, QStringLiteral("--time"), QStringLiteral("2,35")});
+        const RunResult run = Run({QStringLiteral("--picture"), out, QStringLiteral("--what"), what,
+                                   QStringLiteral("--time"), QStringLiteral("2,35")});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
@@ -206,12 +206,12 @@ TEST_F(PictureCommand, AFullDiskKeepsTheOldFile) {
         }
         const QByteArrayList before = NamesIn(Folder());
         for (const rlim_t limit : {rlim_t{64}, static_cast<rlim_t>(size - 1)}) {
-            const RunResult run = Run({QStringLiteral("--picture"), out},
-                                      [limit](QProcess& p) {
-                                          LimitFileSize(p, limit, FileSizeSignal::Default);
-                                      });
+            const RunResult run = Run({QStringLiteral("--picture"), out}, [limit](QProcess& p) {
+                LimitFileSize(p, limit, FileSizeSignal::Default);
+            });
             ExpectOneErrorLine(run);
-            EXPECT_TRUE(run.err.endsWith("nelze uložit: soubor by byl větší, než systém dovoluje.\n"))
+            EXPECT_TRUE(
+                run.err.endsWith("nelze uložit: soubor by byl větší, než systém dovoluje.\n"))
                 << run.err.toStdString();
             QFile file(out);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -223,7 +223,8 @@ TEST_F(PictureCommand, AFullDiskKeepsTheOldFile) {
 
 // A name that is not UTF-8 is written byte for byte, also after "--" for the equations.
 TEST_F(PictureCommand, NamesAreTakenByteForByte) {
-    WriteNative(Folder() + "/-rovnice\xff.pohyb", EquationFileBytes(model::Examples()[3].equations));
+    WriteNative(Folder() + "/-rovnice\xff.pohyb",
+                EquationFileBytes(model::Examples()[3].equations));
     const RunResult run = RunShell(
         Program,
         R"sh("$POHYBOVNIK" --picture "$(printf 'obr\351zek.png')" -- "$(printf -- '-rovnice\377.pohyb')")sh",
@@ -240,8 +241,8 @@ TEST_F(PictureCommand, HelpAndVersionGoToStandardOutput) {
     const RunResult help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
-    for (const char* option : {"--csv", "--picture", "--what", "--size", "--time", "--help",
-                               "--version", "--"})
+    for (const char* option :
+         {"--csv", "--picture", "--what", "--size", "--time", "--help", "--version", "--"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const RunResult shortHelp = Run({QStringLiteral("-h")});
     EXPECT_EQ(shortHelp.exitCode, 0);

@@ -37,12 +37,15 @@ protected:
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, user_.path());
         oldDirs_ = qgetenv("XDG_CONFIG_DIRS");
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system_.filePath(QStringLiteral("empty")) +
-                                                     ':' + system_.filePath(QStringLiteral("xdg"))));
+        qputenv("XDG_CONFIG_DIRS",
+                QFile::encodeName(system_.filePath(QStringLiteral("empty")) + ':' +
+                                  system_.filePath(QStringLiteral("xdg"))));
     }
     void TearDown() override { qputenv("XDG_CONFIG_DIRS", oldDirs_); }
 
-    QString UserFile() const { return user_.filePath(QStringLiteral("Pohybovnik/Pohybovnik.conf")); }
+    QString UserFile() const {
+        return user_.filePath(QStringLiteral("Pohybovnik/Pohybovnik.conf"));
+    }
     QString SystemFile() const {
         return system_.filePath(QStringLiteral("xdg/Pohybovnik/Pohybovnik.conf"));
     }

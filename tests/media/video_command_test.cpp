@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, VideoCommandWrites,
     testing::Values(
         // The view as the window shows it, 293 x 509, evened for H.264.
-        WrittenCase{"view_real_time", {"a.mp4"}, VideoShape{401, 20.0, 20.05, {294, 510}},
+        WrittenCase{"view_real_time",
+                    {"a.mp4"},
+                    VideoShape{401, 20.0, 20.05, {294, 510}},
                     "pohybovnik: MP4 má sudé rozměry, video „a.mp4“ má proto 294 × 510 pixelů "
                     "místo 293 × 509.\n"},
         WrittenCase{"graphs_twice_as_fast",
@@ -162,9 +164,10 @@ TEST_F(VideoCommand, ANameThatIsNotUtf8IsRefused) {
     env.insert(QStringLiteral("POHYBOVNIK"), Program);
     shell.setProcessEnvironment(env);
     shell.setWorkingDirectory(dir.path());
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral(R"sh("$POHYBOVNIK" --video "$(printf 'o\376.mp4')" --size 16x16)sh")});
+    shell.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral(R"sh("$POHYBOVNIK" --video "$(printf 'o\376.mp4')" --size 16x16)sh")});
     ASSERT_TRUE(shell.waitForFinished(120000));
     EXPECT_EQ(shell.exitCode(), 1);
     EXPECT_EQ(shell.readAllStandardError().toStdString(),
