@@ -356,6 +356,10 @@ std::vector<BadFile> BadFiles() {
         {"field named with an escaped quote and -0",
          WithRawCoefficient("-0.0").replace("\"z\":", "\"a\\\"-0\": 1, \"z\":"),
          "nadbytečné pole „a\"-0“"},
+        // Would turn the rest of the message around.
+        {"field named with a right-to-left override",
+         Edited([](QJsonObject& o) { o[QString::fromUtf8("a\u202Eb")] = 1; }),
+         "nadbytečné pole „a<U+202E>b“"},
         {"64 KiB and one byte", oversized, "soubor je větší než 64 kB"},
         // Qt's reader would keep the last of each silently.
         {"top-level key twice",
@@ -653,9 +657,8 @@ TEST(EquationFileSave, CoefficientsTheReaderWouldRefuseAreNotSaved) {
 ::testing::AssertionResult SameEquations(const Equations& a, const Equations& b) {
     if (::testing::AssertionResult same = SameBits(a, b); !same) return same;
     if (a.ExprText != b.ExprText)
-        return ::testing::AssertionFailure()
-               << "expressions \"" << a.ExprText[0] << "\", \"" << a.ExprText[1] << "\", \""
-               << a.ExprText[2] << "\"";
+        return ::testing::AssertionFailure() << "expressions \"" << a.ExprText[0] << "\", \""
+                                             << a.ExprText[1] << "\", \"" << a.ExprText[2] << "\"";
     if (std::bit_cast<std::uint32_t>(a.TimeStart) != std::bit_cast<std::uint32_t>(b.TimeStart) ||
         std::bit_cast<std::uint32_t>(a.TimeEnd) != std::bit_cast<std::uint32_t>(b.TimeEnd))
         return ::testing::AssertionFailure() << "span " << a.TimeStart << " to " << a.TimeEnd;
@@ -753,30 +756,35 @@ TEST(EquationFileFreeForm, EachFaultIsNamedAndNothingIsTaken) {
         QByteArray bytes;
         QString fault;
     } cases[] = {
-        {"expression in version 1",
-         Edited([&](QJsonObject& o) { o["x"] = cycloidX; }),
+        {"expression in version 1", Edited([&](QJsonObject& o) { o["x"] = cycloidX; }),
          QStringLiteral("chybí pole „coefficients“ u souřadnice x")},
-        {"span in version 1", Edited([](QJsonObject& o) { o["span"] = QJsonArray{0, 5}; }),
+        {"span in version 1", Edited([](QJsonObject& o) {
+             o["span"] = QJsonArray{0, 5};
+         }),
          QStringLiteral("nadbytečné pole „span“")},
-        {"unknown function",
-         Version2([](QJsonObject& o) { o["y"] = QJsonObject{{"expression", "2 sinx(t)"}}; }),
+        {"unknown function", Version2([](QJsonObject& o) {
+             o["y"] = QJsonObject{{"expression", "2 sinx(t)"}};
+         }),
          QStringLiteral("rovnice souřadnice y: Neznámá funkce „sinx“ (znak 3)")},
-        {"missing parenthesis",
-         Version2([](QJsonObject& o) { o["z"] = QJsonObject{{"expression", "(t + 1"}}; }),
+        {"missing parenthesis", Version2([](QJsonObject& o) {
+             o["z"] = QJsonObject{{"expression", "(t + 1"}};
+         }),
          QStringLiteral("rovnice souřadnice z: Chybí pravá závorka")},
-        {"empty expression",
-         Version2([](QJsonObject& o) { o["x"] = QJsonObject{{"expression", ""}}; }),
+        {"empty expression", Version2([](QJsonObject& o) {
+             o["x"] = QJsonObject{{"expression", ""}};
+         }),
          QStringLiteral("rovnice souřadnice x: Výraz je prázdný")},
-        {"expression too long",
-         Version2([](QJsonObject& o) {
-             o["x"] = QJsonObject{{"expression", QString(1001, QChar(u't')).replace(QStringLiteral("tt"), QStringLiteral("t+"))}};
+        {"expression too long", Version2([](QJsonObject& o) {
+             o["x"] = QJsonObject{
+                 {"expression",
+                  QString(1001, QChar(u't')).replace(QStringLiteral("tt"), QStringLiteral("t+"))}};
          }),
          QStringLiteral("rovnice souřadnice x: Výraz je delší než 1000 znaků")},
-        {"expression not text",
-         Version2([](QJsonObject& o) { o["x"] = QJsonObject{{"expression", 3}}; }),
+        {"expression not text", Version2([](QJsonObject& o) {
+             o["x"] = QJsonObject{{"expression", 3}};
+         }),
          QStringLiteral("pole „expression“ souřadnice x není text")},
-        {"expression beside coefficients",
-         Version2([&](QJsonObject& o) {
+        {"expression beside coefficients", Version2([&](QJsonObject& o) {
              QJsonObject x = o["x"].toObject();
              x["expression"] = "t";
              o["x"] = x;
@@ -784,22 +792,34 @@ TEST(EquationFileFreeForm, EachFaultIsNamedAndNothingIsTaken) {
          QStringLiteral("nadbytečné pole „coefficients“ u souřadnice x")},
         {"span not a list", Version2([](QJsonObject& o) { o["span"] = 5; }),
          QStringLiteral("pole „span“ není seznam dvou čísel")},
-        {"span of three", Version2([](QJsonObject& o) { o["span"] = QJsonArray{0, 1, 2}; }),
+        {"span of three", Version2([](QJsonObject& o) {
+             o["span"] = QJsonArray{0, 1, 2};
+         }),
          QStringLiteral("pole „span“ není seznam dvou čísel")},
-        {"span of text", Version2([](QJsonObject& o) { o["span"] = QJsonArray{"0", 1}; }),
+        {"span of text", Version2([](QJsonObject& o) {
+             o["span"] = QJsonArray{"0", 1};
+         }),
          QStringLiteral("pole „span“ není seznam dvou čísel")},
-        {"span backwards", Version2([](QJsonObject& o) { o["span"] = QJsonArray{5, 1}; }),
+        {"span backwards", Version2([](QJsonObject& o) {
+             o["span"] = QJsonArray{5, 1};
+         }),
          QStringLiteral("časový úsek „span“ musí splňovat −1000 ≤ t₀ < t₁ ≤ 1000")},
-        {"span empty", Version2([](QJsonObject& o) { o["span"] = QJsonArray{3, 3}; }),
+        {"span empty", Version2([](QJsonObject& o) {
+             o["span"] = QJsonArray{3, 3};
+         }),
          QStringLiteral("časový úsek „span“ musí splňovat")},
         // Different as written, the same single: no time to sample.
-        {"span within one single",
-         Version2([](QJsonObject& o) { o["span"] = QJsonArray{1, 1.00000001}; }),
+        {"span within one single", Version2([](QJsonObject& o) {
+             o["span"] = QJsonArray{1, 1.00000001};
+         }),
          QStringLiteral("časový úsek „span“ musí splňovat")},
-        {"span beyond 1000",
-         Version2([](QJsonObject& o) { o["span"] = QJsonArray{0, 1000.00001}; }),
+        {"span beyond 1000", Version2([](QJsonObject& o) {
+             o["span"] = QJsonArray{0, 1000.00001};
+         }),
          QStringLiteral("časový úsek „span“ musí splňovat")},
-        {"span below -1000", Version2([](QJsonObject& o) { o["span"] = QJsonArray{-1001, 0}; }),
+        {"span below -1000", Version2([](QJsonObject& o) {
+             o["span"] = QJsonArray{-1001, 0};
+         }),
          QStringLiteral("časový úsek „span“ musí splňovat")},
         // The span comes last: a good expression before it is still not taken.
         {"good expression, bad span", Version2([&](QJsonObject& o) {
@@ -846,8 +866,8 @@ TEST(EquationFileFreeForm, WhatCouldNotBeReadBackIsNotSaved) {
         const bool saved = WriteEquationFile(path, c.eq, &error);
         EXPECT_EQ(saved, c.fault.isEmpty()) << c.what;
         if (saved) continue;
-        EXPECT_TRUE(error.startsWith(
-            QStringLiteral("Soubor „rovnice.pohyb“ nelze uložit: ") + c.fault))
+        EXPECT_TRUE(
+            error.startsWith(QStringLiteral("Soubor „rovnice.pohyb“ nelze uložit: ") + c.fault))
             << c.what << ": " << error.toStdString();
         EXPECT_EQ(ReadBytes(path), old) << c.what;
     }
