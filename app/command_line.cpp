@@ -22,9 +22,11 @@ QString ArgumentText(const QByteArray& bytes) {
     qsizetype i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                        : (lead >> 3) == 0x1E ? 4
-                                                                              : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length > 0 && i + length <= bytes.size()) {
             const QByteArray piece = bytes.mid(i, length);
             const QString decoded = QString::fromUtf8(piece);
@@ -155,8 +157,9 @@ QString Usage() {
         "                     .png, .svg nebo .pdf\n"
         "  --what ČÁST        co obrázek ukazuje: view (prostorový pohled, výchozí),\n"
         "                     graph1, graph2, graphs (oba grafy), window (celé okno)\n"
-        "  --size ŠxV         šířka a výška obrázku v pixelech, nejvýš 8000x8000;\n"
-        "                     bez ní velikost jako v okně\n"
+        "  --size ŠxV         šířka a výška v pixelech: obrázku každá 1 až 8000,\n"
+        "                     videa 16 až 8192 (MP4 má sudé strany, lichá se zvětší\n"
+        "                     o pixel); bez ní velikost jako v okně\n"
         "  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí 0)\n"
         "  --video VÝSTUP     uloží celý pohyb jako video bez okna, formát podle\n"
         "                     přípony: .mp4 (H.264) nebo .gif; --what je view,\n"
@@ -173,7 +176,8 @@ QString VersionText() {
 
 int Fail(QString message) {
     message.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "pohybovnik: %s\n", message.toUtf8().constData());
+    // What the user typed is quoted in it, and must neither hide nor turn the line around.
+    std::fprintf(stderr, "pohybovnik: %s\n", VisibleText(message).toUtf8().constData());
     return 1;
 }
 
@@ -258,7 +262,8 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         line.equations = PathOf(files.constFirst());
     }
 
-    const int modes = int(parser.isSet(csv)) + int(parser.isSet(picture)) + int(parser.isSet(video));
+    const int modes =
+        int(parser.isSet(csv)) + int(parser.isSet(picture)) + int(parser.isSet(video));
     if (modes > 1)
         return wrong(QCoreApplication::translate(
             "CommandLine", "volby --csv, --picture a --video nelze zadat spolu"));

@@ -5,17 +5,20 @@
 #include "app/csv_command.h"
 #include "app/picture_command.h"
 #include "app/video_command.h"
+#include "files/file_io.h"
 #include "window/form1.h"
 #include "window/language.h"
 #include "window/main_window.h"
-#include "window/scale_host.h"
 #include "window/program_style.h"
+#include "window/scale_host.h"
 
 #include <QApplication>
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +53,26 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
     }
 }
 
+// Text for stdout, which may fail as any file: a full disk, a closed pipe.
+int Print(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    const int error = errno != 0 ? errno : EIO;
+    return Fail(QCoreApplication::translate("CommandLine", "Standardní výstup nelze zapsat: %1.")
+                    .arg(SystemErrorText(error)));
+}
+
+// Whether an argument before "--" may be one of Qt's own options of the window (-style …),
+// which only a QApplication on a display takes out.
+bool MayHoldQtOptions(const QByteArrayList& arguments) {
+    for (const QByteArray& argument : arguments) {
+        if (argument == "--") return false;
+        if (argument.startsWith('-') && argument != "-") return true;
+    }
+    return false;
+}
+
 // Everything but the window: runs where there is no display at all. Its texts are in the
 // locale's language, so the line is read again once that is installed.
 int RunWithoutWindow(int argc, char** argv) {
@@ -60,8 +83,7 @@ int RunWithoutWindow(int argc, char** argv) {
     int qtArgc = 1;
     std::unique_ptr<QCoreApplication> app;
     if (picture) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(QuietQt);
         app = std::make_unique<QApplication>(qtArgc, argv);
     } else {
@@ -72,11 +94,9 @@ int RunWithoutWindow(int argc, char** argv) {
     if (!line.error.isEmpty()) return Fail(line.error);
     switch (line.mode) {
     case CommandLine::Mode::Help:
-        std::fputs(Usage().toUtf8().constData(), stdout);
-        return 0;
+        return Print(Usage());
     case CommandLine::Mode::Version:
-        std::printf("%s\n", VersionText().toUtf8().constData());
-        return 0;
+        return Print(VersionText() + QLatin1Char('\n'));
     case CommandLine::Mode::Csv:
         return RunCsvCommand(line.output, line.equations);
     case CommandLine::Mode::Picture:
@@ -86,18 +106,27 @@ int RunWithoutWindow(int argc, char** argv) {
     case CommandLine::Mode::Window:
         break;
     }
-    return Fail(QCoreApplication::translate("CommandLine",
-                                            "volby pro okno nejsou; návod vypíše pohybovnik --help"));
+    return Fail(QCoreApplication::translate(
+        "CommandLine", "volby pro okno nejsou; návod vypíše pohybovnik --help"));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (AsksWithoutWindow(Arguments(1, argc, argv))) return RunWithoutWindow(argc, argv);
+    // A file that outgrows the limit of ulimit -f then fails to write, with a message and
+    // nothing left of it, instead of ending the program on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const QByteArrayList arguments = Arguments(1, argc, argv);
+    if (AsksWithoutWindow(arguments)) return RunWithoutWindow(argc, argv);
     if (!DisplayFound()) {
         int qtArgc = 1;
         const QCoreApplication app(qtArgc, argv);
         SetLanguage(SystemLanguage(QLocale::system()));
+        // A mistake in the arguments comes first: it stays after a display is found.
+        if (!MayHoldQtOptions(arguments)) {
+            const CommandLine line = ParseCommandLine(arguments);
+            if (!line.error.isEmpty()) return Fail(line.error);
+        }
         return Fail(QCoreApplication::translate(
             "CommandLine", "nenalezen displej (není nastaveno DISPLAY ani WAYLAND_DISPLAY). Bez "
                            "okna lze data zapsat příkazem pohybovnik --csv VÝSTUP.csv."));
@@ -115,6 +144,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(qtArgc, argv);
     PrepareApplication();
+    // Until the stored choice is read, in the system's language: reading it may have a word
+    // to say about the settings file.
+    SetLanguage(SystemLanguage(QLocale::system()));
     StartLanguage();
     const CommandLine line = ParseCommandLine(Arguments(1, qtArgc, argv) + names);
     if (!line.error.isEmpty()) return Fail(line.error);

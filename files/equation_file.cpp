@@ -3,6 +3,8 @@
 
 #include "files/equation_file.h"
 
+#include "files/file_io.h"
+
 #include "model/expression.h"
 
 #include <QByteArrayView>
@@ -42,9 +44,10 @@ QString DisplayName(const QString& path) {
 }
 
 // Keeps a quoted piece of a foreign file short enough for a message box.
+// Text of the file quoted in a message, with what cannot be seen spelled out.
 QString Elided(const QString& text) {
     constexpr qsizetype Max = 40;
-    return text.size() <= Max ? text : text.left(Max) + QStringLiteral("…");
+    return VisibleText(text.size() <= Max ? text : text.left(Max) + QStringLiteral("…"));
 }
 
 QString InvalidFile(const QString& name, const QString& detail) {

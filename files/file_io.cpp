@@ -67,8 +67,26 @@ QString KindText(mode_t mode) {
     return QCoreApplication::translate("Files", "nejde o obyčejný soubor");
 }
 
+QString ByteText(unsigned char byte) {
+    return QStringLiteral("\\x") +
+           QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+bool Invisible(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString ShownBytes(QByteArrayView bytes) {
-    if (bytes.isValidUtf8()) return QString::fromUtf8(bytes);
+    if (bytes.isValidUtf8()) return VisibleText(QString::fromUtf8(bytes));
     QString shown;
     qsizetype i = 0;
     while (i < bytes.size()) {
@@ -77,13 +95,10 @@ QString ShownBytes(QByteArrayView bytes) {
         while (length <= 4 && i + length <= bytes.size() && !bytes.sliced(i, length).isValidUtf8())
             ++length;
         if (length <= 4 && i + length <= bytes.size()) {
-            shown += QString::fromUtf8(bytes.sliced(i, length));
+            shown += VisibleText(QString::fromUtf8(bytes.sliced(i, length)));
             i += length;
         } else {
-            shown +=
-                QStringLiteral("\\x") + QString::number(static_cast<unsigned char>(bytes[i]), 16)
-                                            .toUpper()
-                                            .rightJustified(2, QLatin1Char('0'));
+            shown += ByteText(static_cast<unsigned char>(bytes[i]));
             ++i;
         }
     }
@@ -225,6 +240,29 @@ QString LocalPath::shownFileName() const {
 
 QString LocalPath::text() const {
     return QFile::decodeName(native_);
+}
+
+QString VisibleText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        if (c >= 0xDC80 && c <= 0xDCFF)
+            shown += ByteText(static_cast<unsigned char>(c - 0xDC00));
+        else if (Invisible(c))
+            shown += QStringLiteral("<U+%1>").arg(QString::number(static_cast<uint>(c), 16)
+                                                      .toUpper()
+                                                      .rightJustified(4, QLatin1Char('0')));
+        else
+            shown += text.mid(i, length);
+        i += length - 1;
+    }
+    return shown;
 }
 
 QString SystemErrorText(int error) {

@@ -30,6 +30,11 @@ private:
     QByteArray native_;
 };
 
+// Text for a message with what cannot be seen spelled out: controls, format characters (a
+// right-to-left override would turn the rest of the line around) and line separators as
+// <U+202E>, and a byte that is not UTF-8, as the command line carries it, as \xFE.
+QString VisibleText(const QString& text);
+
 // A phrase in the program's language for a system error number.
 QString SystemErrorText(int error);
 

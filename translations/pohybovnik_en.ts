@@ -55,60 +55,6 @@
         <translation>--speed is a positive number up to 100 (1 is real time), not “%1”</translation>
     </message>
     <message>
-        <source>použití: pohybovnik [--] [ROVNICE.pohyb]
-         pohybovnik --csv VÝSTUP.csv [--] [ROVNICE.pohyb]
-         pohybovnik --picture VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--what ČÁST]
-                    [--size ŠxV] [--time T] [--] [ROVNICE.pohyb]
-         pohybovnik --video VÝSTUP.mp4|VÝSTUP.gif [--what view|graphs|window]
-                    [--size ŠxV] [--speed S] [--] [ROVNICE.pohyb]
-         pohybovnik --help | -h | --version
-
-Bez voleb otevře okno, se souborem ROVNICE.pohyb s jeho rovnicemi.
-  --csv VÝSTUP.csv   zapíše 401 vzorků pohybu jako tabulku CSV, bez okna;
-                     VÝSTUP - je standardní výstup
-  --picture VÝSTUP   uloží obrázek bez okna, formát podle přípony:
-                     .png, .svg nebo .pdf
-  --what ČÁST        co obrázek ukazuje: view (prostorový pohled, výchozí),
-                     graph1, graph2, graphs (oba grafy), window (celé okno)
-  --size ŠxV         šířka a výška obrázku v pixelech, nejvýš 8000x8000;
-                     bez ní velikost jako v okně
-  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí 0)
-  --video VÝSTUP     uloží celý pohyb jako video bez okna, formát podle
-                     přípony: .mp4 (H.264) nebo .gif; --what je view,
-                     graphs (pohled a oba grafy) nebo window
-  --speed S          rychlost videa, 1 je skutečný čas (výchozí), nejvýš 100
-  --help, -h         vypíše tento návod
-  --version          vypíše název a verzi programu
-  --                 za ním jsou jen názvy souborů
-</source>
-        <translation>usage: pohybovnik [--] [EQUATIONS.pohyb]
-       pohybovnik --csv OUTPUT.csv [--] [EQUATIONS.pohyb]
-       pohybovnik --picture OUTPUT.png|OUTPUT.svg|OUTPUT.pdf [--what PART]
-                  [--size WxH] [--time T] [--] [EQUATIONS.pohyb]
-       pohybovnik --video OUTPUT.mp4|OUTPUT.gif [--what view|graphs|window]
-                  [--size WxH] [--speed S] [--] [EQUATIONS.pohyb]
-       pohybovnik --help | -h | --version
-
-Without options it opens the window, with the file EQUATIONS.pohyb its equations.
-  --csv OUTPUT.csv   writes 401 samples of the motion as a CSV table, without
-                     the window; OUTPUT - is the standard output
-  --picture OUTPUT   saves a picture without the window, the format by the
-                     suffix: .png, .svg or .pdf
-  --what PART        what the picture shows: view (the 3D view, the default),
-                     graph1, graph2, graphs (both plots), window (the whole window)
-  --size WxH         width and height of the picture in pixels, at most
-                     8000x8000; without it the size as in the window
-  --time T           the time in seconds the picture is drawn at (default 0)
-  --video OUTPUT     saves the whole motion as a video without the window, the
-                     format by the suffix: .mp4 (H.264) or .gif; --what is view,
-                     graphs (the view and both plots) or window
-  --speed S          speed of the video, 1 is real time (default), at most 100
-  --help, -h         prints this usage
-  --version          prints the program&apos;s name and version
-  --                 only file names follow it
-</translation>
-    </message>
-    <message>
         <source>neznámá volba „%1“; návod vypíše pohybovnik --help</source>
         <translation>unknown option “%1”; pohybovnik --help prints the usage</translation>
     </message>
@@ -203,6 +149,66 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>%1(t) = %2 nemá v úseku od %3 s do %4 s žádnou hodnotu.</source>
         <translation>%1(t) = %2 has no value in the span from %3 s to %4 s.</translation>
+    </message>
+    <message>
+        <source>použití: pohybovnik [--] [ROVNICE.pohyb]
+         pohybovnik --csv VÝSTUP.csv [--] [ROVNICE.pohyb]
+         pohybovnik --picture VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--what ČÁST]
+                    [--size ŠxV] [--time T] [--] [ROVNICE.pohyb]
+         pohybovnik --video VÝSTUP.mp4|VÝSTUP.gif [--what view|graphs|window]
+                    [--size ŠxV] [--speed S] [--] [ROVNICE.pohyb]
+         pohybovnik --help | -h | --version
+
+Bez voleb otevře okno, se souborem ROVNICE.pohyb s jeho rovnicemi.
+  --csv VÝSTUP.csv   zapíše 401 vzorků pohybu jako tabulku CSV, bez okna;
+                     VÝSTUP - je standardní výstup
+  --picture VÝSTUP   uloží obrázek bez okna, formát podle přípony:
+                     .png, .svg nebo .pdf
+  --what ČÁST        co obrázek ukazuje: view (prostorový pohled, výchozí),
+                     graph1, graph2, graphs (oba grafy), window (celé okno)
+  --size ŠxV         šířka a výška v pixelech: obrázku každá 1 až 8000,
+                     videa 16 až 8192 (MP4 má sudé strany, lichá se zvětší
+                     o pixel); bez ní velikost jako v okně
+  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí 0)
+  --video VÝSTUP     uloží celý pohyb jako video bez okna, formát podle
+                     přípony: .mp4 (H.264) nebo .gif; --what je view,
+                     graphs (pohled a oba grafy) nebo window
+  --speed S          rychlost videa, 1 je skutečný čas (výchozí), nejvýš 100
+  --help, -h         vypíše tento návod
+  --version          vypíše název a verzi programu
+  --                 za ním jsou jen názvy souborů
+</source>
+        <translation>usage: pohybovnik [--] [EQUATIONS.pohyb]
+       pohybovnik --csv OUTPUT.csv [--] [EQUATIONS.pohyb]
+       pohybovnik --picture OUTPUT.png|OUTPUT.svg|OUTPUT.pdf [--what PART]
+                  [--size WxH] [--time T] [--] [EQUATIONS.pohyb]
+       pohybovnik --video OUTPUT.mp4|OUTPUT.gif [--what view|graphs|window]
+                  [--size WxH] [--speed S] [--] [EQUATIONS.pohyb]
+       pohybovnik --help | -h | --version
+
+Without options it opens the window, with the file EQUATIONS.pohyb its equations.
+  --csv OUTPUT.csv   writes 401 samples of the motion as a CSV table, without
+                     the window; OUTPUT - is the standard output
+  --picture OUTPUT   saves a picture without the window, the format by the
+                     suffix: .png, .svg or .pdf
+  --what PART        what the picture shows: view (the 3D view, the default),
+                     graph1, graph2, graphs (both plots), window (the whole window)
+  --size WxH         width and height in pixels: of a picture each 1 to 8000,
+                     of a video 16 to 8192 (an MP4 has even sides, an odd one
+                     grows by a pixel); without it the size as in the window
+  --time T           the time in seconds the picture is drawn at (default 0)
+  --video OUTPUT     saves the whole motion as a video without the window, the
+                     format by the suffix: .mp4 (H.264) or .gif; --what is view,
+                     graphs (the view and both plots) or window
+  --speed S          speed of the video, 1 is real time (default), at most 100
+  --help, -h         prints this usage
+  --version          prints the program&apos;s name and version
+  --                 only file names follow it
+</translation>
+    </message>
+    <message>
+        <source>Standardní výstup nelze zapsat: %1.</source>
+        <translation>The standard output cannot be written: %1.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +909,10 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>časový úsek „span“ je příliš krátký na 401 různých okamžiků</source>
         <translation>the time span “span” is too short for 401 distinct instants</translation>
+    </message>
+    <message>
+        <source>Soubor nastavení „%1“ %2, proto se nečte.</source>
+        <translation>The settings file “%1” %2, so it is not read.</translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2567,14 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>Výstup „%1“ je týž soubor jako soubor rovnic „%2“; zápisem by se rovnice ztratily.</source>
         <translation>The output “%1” is the same file as the equations file “%2”; writing it would lose the equations.</translation>
+    </message>
+    <message>
+        <source>Video „%1“ nelze uložit: název souboru není text v UTF-8; zvolte jiný název.</source>
+        <translation>The video “%1” cannot be saved: the file name is not UTF-8 text; choose another name.</translation>
+    </message>
+    <message>
+        <source>MP4 má sudé rozměry, video „%1“ má proto %2 × %3 pixelů místo %4 × %5.</source>
+        <translation>An MP4 has even sides, so the video “%1” is %2 × %3 pixels instead of %4 × %5.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,9 @@
 #include "file_test_support.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -352,12 +354,15 @@ TEST_F(CommandLine, AnUnreadableFileIsNamedInCzech) {
     EXPECT_EQ(run.err, "pohybovnik: Soubor „tajné.pohyb“ nelze otevřít: přístup odepřen.\n");
 }
 
-// The disk fills up part-way through the table: the old file stays, nothing else is left.
+// The disk fills up part-way through the table (or the file outgrows ulimit -f, whose signal
+// would end the program unheard and leave its temporary file): the old file stays, nothing
+// else is left.
 TEST_F(CommandLine, AFullDiskKeepsTheOldFile) {
     const QByteArray out = Path("pohyb.csv");
     WriteNative(out, "stará data\n");
-    const RunResult run =
-        Csv({QFile::decodeName(out)}, [](QProcess& process) { LimitFileSize(process, 4096); });
+    const RunResult run = Csv({QFile::decodeName(out)}, [](QProcess& process) {
+        LimitFileSize(process, 4096, FileSizeSignal::Default);
+    });
     ExpectOneErrorLine(run);
     EXPECT_TRUE(run.err.endsWith("nelze uložit: soubor by byl větší, než systém dovoluje.\n"))
         << run.err.toStdString();
@@ -396,6 +401,125 @@ TEST_F(CommandLine, ACoordinateWithoutAValueInTheSpanIsRefused) {
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith("pohybovnik: y(t) = ln(-t) ")) << run.err.toStdString();
     EXPECT_EQ(KindOf(Path("nic.csv")), 0u);
+}
+
+// ---- What the messages show ----------------------------------------------------------------
+
+// Text the user gave is quoted in a message with what cannot be seen spelled out: a
+// right-to-left override would turn the rest of the line around, a control would hide.
+struct QuotedCase {
+    const char* name;
+    const char* script;
+    QByteArray line;
+};
+
+void PrintTo(const QuotedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const QuotedCase QuotedCases[] = {
+    {"OverrideInAnOptionValue",
+     R"sh("$POHYBOVNIK" --picture o.png --what "$(printf 'v\342\200\256iew')")sh",
+     "pohybovnik: --what „v<U+202E>iew“ neznám; zvolte view, graph1, graph2, graphs nebo "
+     "window\n"},
+    {"OverrideInAFileName",
+     R"sh("$POHYBOVNIK" --csv o.csv "$(printf 'a\342\200\256bvqp.pohyb')")sh",
+     "pohybovnik: Soubor „a<U+202E>bvqp.pohyb“ nelze otevřít: soubor neexistuje.\n"},
+    {"ControlsInAFileName",
+     R"sh("$POHYBOVNIK" --csv "$(printf 'chyb\303\255/a\033[2Jb\tc.csv')")sh",
+     "pohybovnik: Soubor „chybí/a<U+001B>[2Jb<U+0009>c.csv“ nelze uložit: složka „chybí“ "
+     "neexistuje.\n"},
+    {"NewLineInAFileName", "\"$POHYBOVNIK\" --csv o.csv 'a\nb.pohyb'",
+     "pohybovnik: Soubor „a<U+000A>b.pohyb“ nelze otevřít: soubor neexistuje.\n"},
+    {"BytesThatAreNotUtf8InAnOptionValue",
+     R"sh("$POHYBOVNIK" --video o.mp4 --what "$(printf 'v\377')")sh",
+     "pohybovnik: --what je view, graphs nebo window, ne „v\\xFF“\n"},
+};
+
+class QuotingTheUser : public CommandLine, public testing::WithParamInterface<QuotedCase> {};
+
+TEST_P(QuotingTheUser, ShowsWhatCannotBeSeen) {
+    const RunResult run = Shell(GetParam().script);
+    ExpectOneErrorLine(run);
+    EXPECT_EQ(run.err, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, QuotingTheUser, testing::ValuesIn(QuotedCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Without a display, a mistake on the command line is named before the missing display; an
+// argument Qt might take as its own is left for the window to read, after the display.
+struct NoDisplayCase {
+    const char* name;
+    QStringList arguments;
+    QByteArray line;
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const NoDisplayCase NoDisplayCases[] = {
+    {"TwoFiles",
+     {"a.pohyb", "b.pohyb"},
+     "pohybovnik: zadejte nejvýš jeden soubor rovnic, ne 2; návod vypíše pohybovnik --help\n"},
+    {"EmptyName", {""}, "pohybovnik: název souboru rovnic je prázdný\n"},
+    {"OneFile",
+     {"a.pohyb"},
+     "pohybovnik: nenalezen displej (není nastaveno DISPLAY ani WAYLAND_DISPLAY). Bez okna lze "
+     "data zapsat příkazem pohybovnik --csv VÝSTUP.csv.\n"},
+    {"QtOption",
+     {"-style", "fusion", "a.pohyb"},
+     "pohybovnik: nenalezen displej (není nastaveno DISPLAY ani WAYLAND_DISPLAY). Bez okna lze "
+     "data zapsat příkazem pohybovnik --csv VÝSTUP.csv.\n"},
+};
+
+class WithoutADisplay : public CommandLine, public testing::WithParamInterface<NoDisplayCase> {};
+
+TEST_P(WithoutADisplay, NamesTheFirstMistake) {
+    const RunResult run = RunProgram(Program, GetParam().arguments, QStringLiteral("C.UTF-8"));
+    ExpectOneErrorLine(run);
+    EXPECT_EQ(run.err, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, WithoutADisplay, testing::ValuesIn(NoDisplayCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Standard output that cannot take the text is a failure like any file's.
+TEST_F(CommandLine, AFullStandardOutputIsAnError) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const RunResult run =
+            Shell(QByteArray("\"$POHYBOVNIK\" ") + option + " > /dev/full; echo $? > status");
+        EXPECT_EQ(run.err,
+                  "pohybovnik: Standardní výstup nelze zapsat: na disku není dost místa.\n");
+        EXPECT_EQ(ReadNative(Path("status")), "1\n");
+    }
+}
+
+// The modes without a window leave the window's recent files as they were.
+TEST_F(CommandLine, CommandsDoNotTouchTheRecentFiles) {
+    WriteNative(Path("rovnice.pohyb"), EquationFileBytes(model::Examples()[3].equations));
+    const QString settings = Named("nastavení");
+    const auto ownSettings = [&settings](QProcess& process) {
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings);
+        process.setProcessEnvironment(env);
+    };
+    const QStringList commands[] = {
+        {"--csv", Named("o.csv")},
+        {"--picture", Named("o.png"), "--size", "40x40"},
+        {"--video", Named("o.gif"), "--size", "40x40", "--speed", "100"},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.constFirst().toStdString());
+        const RunResult run = RunProgram(Program, command + QStringList{Named("rovnice.pohyb")},
+                                         QStringLiteral("C.UTF-8"), ownSettings);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray written =
+            ReadNative(QFile::encodeName(settings) + "/Pohybovnik/Pohybovnik.conf");
+        EXPECT_FALSE(written.contains("rovnice.pohyb")) << written.toStdString();
+    }
 }
 
 // ---- The language of the messages ----------------------------------------------------------
@@ -446,5 +570,49 @@ TEST_P(MessageLanguage, FollowsTheLanguageOfMessages) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, MessageLanguage, testing::ValuesIn(MessageLanguageCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The window's word about a settings file it sets aside is in the language of the messages,
+// as everything else it says.
+TEST_F(CommandLine, TheWindowSetsASettingsFileAsideInTheLanguageOfMessages) {
+    const struct {
+        const char* language;
+        const char* line; // %1 is the settings file
+    } rows[] = {
+        {"en", "pohybovnik: The settings file “%1” is not a settings file, so it is not read; it "
+               "was set aside as “%1.bad”.\n"},
+        {"cs", "pohybovnik: Soubor nastavení „%1“ nejde o soubor nastavení, proto se nečte; byl "
+               "odložen jako „%1.bad“.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        QTemporaryDir settings;
+        const QString file = settings.filePath(QStringLiteral("Pohybovnik/Pohybovnik.conf"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        WriteNative(QFile::encodeName(file), "Nákupní seznam\nmléko\n");
+
+        QProcess window;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(row.language));
+        window.setProcessEnvironment(env);
+        window.start(Program, QStringList{});
+        QByteArray err;
+        for (QDeadlineTimer deadline(30000); !deadline.hasExpired() && !err.contains('\n');) {
+            window.waitForReadyRead(100);
+            err += window.readAllStandardError();
+            // Qt's own remarks (a runtime folder it misses) may come first.
+            while (err.contains('\n') && !err.startsWith("pohybovnik: "))
+                err.remove(0, err.indexOf('\n') + 1);
+            if (window.state() == QProcess::NotRunning) break;
+        }
+        window.kill();
+        window.waitForFinished();
+        EXPECT_EQ(QString::fromUtf8(err), QString::fromUtf8(row.line).arg(file));
+    }
+}
 
 } // namespace

@@ -356,6 +356,10 @@ std::vector<BadFile> BadFiles() {
         {"field named with an escaped quote and -0",
          WithRawCoefficient("-0.0").replace("\"z\":", "\"a\\\"-0\": 1, \"z\":"),
          "nadbytečné pole „a\"-0“"},
+        // Would turn the rest of the message around.
+        {"field named with a right-to-left override",
+         Edited([](QJsonObject& o) { o[QString::fromUtf8("a\u202Eb")] = 1; }),
+         "nadbytečné pole „a<U+202E>b“"},
         {"64 KiB and one byte", oversized, "soubor je větší než 64 kB"},
         // Qt's reader would keep the last of each silently.
         {"top-level key twice",

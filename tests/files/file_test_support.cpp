@@ -62,14 +62,14 @@ void ExpectOneErrorLine(const RunResult& run) {
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
 }
 
-void LimitFileSize(QProcess& process, rlim_t bytes) {
+void LimitFileSize(QProcess& process, rlim_t bytes, FileSizeSignal signal) {
     // Between fork and exec: only calls that are safe there.
-    process.setChildProcessModifier([bytes] {
+    process.setChildProcessModifier([bytes, signal] {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::signal(SIGXFSZ, SIG_IGN);
+        ::signal(SIGXFSZ, signal == FileSizeSignal::Ignored ? SIG_IGN : SIG_DFL);
     });
 }
 

@@ -47,8 +47,12 @@ RunResult RunShell(const QString& program, const QByteArray& script, const QStri
 void ExpectOneErrorLine(const RunResult& run);
 
 // Makes the process's writes past the given size fail as a full disk would, root or not:
-// the write that crosses it is cut short and the next one fails with EFBIG.
-void LimitFileSize(QProcess& process, rlim_t bytes);
+// the write that crosses it is cut short and the next one fails with EFBIG. The program
+// itself is started as a shell starts it, with SIGXFSZ's default action (which ends a process
+// that does not ignore it); a test's helper with the signal ignored.
+enum class FileSizeSignal { Default, Ignored };
+void LimitFileSize(QProcess& process, rlim_t bytes,
+                   FileSizeSignal signal = FileSizeSignal::Ignored);
 
 // Files by the bytes of their names, which QString paths cannot carry.
 QByteArray ReadNative(const QByteArray& path);

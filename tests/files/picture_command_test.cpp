@@ -206,8 +206,9 @@ TEST_F(PictureCommand, AFullDiskKeepsTheOldFile) {
         }
         const QByteArrayList before = NamesIn(Folder());
         for (const rlim_t limit : {rlim_t{64}, static_cast<rlim_t>(size - 1)}) {
-            const RunResult run = Run({QStringLiteral("--picture"), out},
-                                      [limit](QProcess& p) { LimitFileSize(p, limit); });
+            const RunResult run = Run({QStringLiteral("--picture"), out}, [limit](QProcess& p) {
+                LimitFileSize(p, limit, FileSizeSignal::Default);
+            });
             ExpectOneErrorLine(run);
             EXPECT_TRUE(
                 run.err.endsWith("nelze uložit: soubor by byl větší, než systém dovoluje.\n"))

@@ -31,6 +31,7 @@ const QString Program = QStringLiteral(POHYBOVNIK_EXE);
 struct Outcome {
     int exitCode;
     QString err;
+    QString out;
 };
 
 // In folder, with no display; limit caps the size of the files it writes, as a full disk.
@@ -44,15 +45,17 @@ Outcome Launch(const QString& folder, const QStringList& arguments, rlim_t limit
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
     process.setChildProcessModifier([limit] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        // As a shell starts it: the signal's default action ends a program that lets it.
+        std::signal(SIGXFSZ, SIG_DFL);
         rlimit r{};
         getrlimit(RLIMIT_FSIZE, &r);
         r.rlim_cur = limit;
         setrlimit(RLIMIT_FSIZE, &r);
     });
     process.start(Program, arguments);
-    if (!process.waitForFinished(120000)) return {-1, QStringLiteral("did not finish")};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    if (!process.waitForFinished(120000)) return {-1, QStringLiteral("did not finish"), {}};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 Outcome Video(const QString& folder, const QStringList& arguments, rlim_t limit = RLIM_INFINITY) {
@@ -84,6 +87,7 @@ struct WrittenCase {
     const char* name;
     QStringList arguments; // after --video; the output first
     VideoShape shape;
+    const char* out; // the size used, where it is not the one asked for
 };
 
 std::ostream& operator<<(std::ostream& out, const WrittenCase& c) {
@@ -101,6 +105,7 @@ TEST_P(VideoCommandWrites, AVideoThatReadsBack) {
     const Outcome run = Video(dir.path(), c.arguments);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err.toStdString(), "");
+    EXPECT_EQ(run.out.toStdString(), c.out);
     ExpectVideo(dir.filePath(c.arguments[0]), c.shape);
     EXPECT_EQ(Entries(), (QStringList{c.arguments[0], "jiné.pohyb"}));
 }
@@ -148,18 +153,57 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, VideoCommandWrites,
     testing::Values(
         // The view as the window shows it, 293 x 509, evened for H.264.
-        WrittenCase{"view_real_time", {"a.mp4"}, VideoShape{401, 20.0, 20.05, {294, 510}}},
+        WrittenCase{"view_real_time",
+                    {"a.mp4"},
+                    VideoShape{401, 20.0, 20.05, {294, 510}},
+                    "pohybovnik: MP4 má sudé rozměry, video „a.mp4“ má proto 294 × 510 pixelů "
+                    "místo 293 × 509.\n"},
         // The view, 8 pixels and the picture of both graphs, 356 wide.
         WrittenCase{"graphs_twice_as_fast",
                     {"a.gif", "--what", "graphs", "--speed", "2"},
-                    VideoShape{401, 40.0, 10.03, {657, 509}}},
+                    VideoShape{401, 40.0, 10.03, {657, 509}},
+                    ""},
         WrittenCase{"window_at_half_size",
                     {"A.MP4", "--what", "window", "--size", "406x273"},
-                    VideoShape{401, 20.0, 20.05, {406, 274}}},
+                    VideoShape{401, 20.0, 20.05, {406, 274}},
+                    "pohybovnik: MP4 má sudé rozměry, video „A.MP4“ má proto 406 × 274 pixelů "
+                    "místo 406 × 273.\n"},
         WrittenCase{"equations_of_a_file",
                     {"a.mp4", "--size", "100x100", "jiné.pohyb"},
-                    VideoShape{401, 20.0, 20.05, {100, 100}}}),
+                    VideoShape{401, 20.0, 20.05, {100, 100}},
+                    ""}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Qt's text of a name that is not UTF-8 would be another name, perhaps another file's: such a
+// name is refused, and a file of the name Qt would have made stays as it was.
+TEST_F(VideoCommand, ANameThatIsNotUtf8IsRefused) {
+    {
+        QFile other(Path("o\xef\xbf\xbd.mp4")); // U+FFFD, the replacement character
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("other");
+    }
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("cs"));
+    env.insert(QStringLiteral("POHYBOVNIK"), Program);
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(dir.path());
+    shell.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral(R"sh("$POHYBOVNIK" --video "$(printf 'o\376.mp4')" --size 16x16)sh")});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_EQ(shell.readAllStandardError().toStdString(),
+              "pohybovnik: Video „o\\xFE.mp4“ nelze uložit: název souboru není text v UTF-8; "
+              "zvolte jiný název.\n");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("o\uFFFD.mp4")});
+    QFile other(Path("o\xef\xbf\xbd.mp4"));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), "other");
+}
 
 struct RefusedCase {
     const char* name;
