@@ -38,6 +38,7 @@ void RecordChange(UndoHistory& h, const EquationChange& change) {
     if (SameEquations(change.before.eq, change.after.eq)) return;
     h.done.push_back(change);
     h.undone.clear();
+    if (h.done.size() > UndoLimit) h.done.erase(h.done.begin());
 }
 
 std::optional<EquationChange> TakeUndo(UndoHistory& h) {

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,8 +34,12 @@ struct UndoHistory {
 // Bit for bit, so that -0 and 0 or two NaNs of other payloads count as a change.
 bool SameEquations(const model::Equations& a, const model::Equations& b);
 
+// Changes kept for undo: a lesson makes a few hundred at most, and a long session must not
+// grow without end (a change of three long expressions holds some 6 KB).
+constexpr std::size_t UndoLimit = 1000;
+
 // A change that leaves the equations as they were is no change and is not recorded; any
-// other clears what could be redone.
+// other clears what could be redone and, beyond UndoLimit, forgets the oldest.
 void RecordChange(UndoHistory& h, const EquationChange& change);
 // The change to step back over or forward over again, moved to the other list; none when
 // there is nothing to step over.
