@@ -207,7 +207,7 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
     if (!parser.parse(texts)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            const QString name = unknown.constFirst();
+            const QString& name = unknown.constFirst();
             return wrong(
                 QCoreApplication::translate("CommandLine",
                                             "neznámá volba „%1“; návod vypíše pohybovnik --help")

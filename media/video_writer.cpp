@@ -42,7 +42,7 @@ VideoModule OpenVideoModule(const QString& path) {
 
 QString VideoModulePath() {
     const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
-    const QString installed =
+    QString installed =
         QDir::cleanPath(program.dir().filePath(QStringLiteral(POHYBOVNIK_VIDEO_MODULE_INSTALLED)));
     if (QFileInfo::exists(installed)) return installed;
     // An installed program must not pick up a module of some build tree on the computer.

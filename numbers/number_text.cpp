@@ -345,14 +345,14 @@ namespace {
 
 std::string Fitting(std::string plain, double value, std::string_view decimalSeparator,
                     const TextWidth& width, double room) {
-    std::string narrowest;
-    double narrowestWidth = 0.0;
-    for (int significant = 4; significant >= 1; --significant) {
-        std::string text =
-            significant == 4 ? std::move(plain) : FormatShort(value, decimalSeparator, significant);
+    double narrowestWidth = width(plain);
+    if (narrowestWidth <= room) return plain;
+    std::string narrowest = std::move(plain);
+    for (int significant = 3; significant >= 1; --significant) {
+        std::string text = FormatShort(value, decimalSeparator, significant);
         const double w = width(text);
         if (w <= room) return text;
-        if (narrowest.empty() || w < narrowestWidth) {
+        if (w < narrowestWidth) {
             narrowest = std::move(text);
             narrowestWidth = w;
         }
