@@ -27,28 +27,28 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLocale>
-#include <QVariant>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QValidator>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -395,6 +395,9 @@ void Form1::closeEvent(QCloseEvent*) {
 
 void Form1::Load() {
     show();
+    // The window that holds the form may have taken the focus from the view while it took
+    // the form in; Space then plays, as a first look at the motion wants.
+    ui_->Picture1->setFocus(Qt::OtherFocusReason);
     Initialise();
     ComputeMotion();
     AnnounceChanges(*this);
@@ -421,6 +424,7 @@ void Form1::Initialise() {
 
 void Form1::ComputeMotion() {
     model::ComputeMotion(equations_, *tables_);
+    ClearReadOut();
     BuildGraphData();
     DrawGraphs();
     playback_.CurSample = 0;
@@ -475,6 +479,12 @@ void Form1::ShowReadOut(float x, float y) {
     const std::string separator = QLocale().decimalPoint().toStdString();
     SetValueText(*ui_->Label22, QString::fromStdString(numbers::FormatGeneral(x, separator)));
     SetValueText(*ui_->Label23, QString::fromStdString(numbers::FormatGeneral(y, separator)));
+}
+
+// The values read under the pointer belong to the motion they were read from.
+void Form1::ClearReadOut() {
+    SetValueText(*ui_->Label22, QString());
+    SetValueText(*ui_->Label23, QString());
 }
 
 void Form1::DrawScene() {
@@ -534,7 +544,8 @@ void Form1::SetScrollValue(int16_t value) {
 
 void Form1::ShowStep() {
     const QScreen* screen = ui_->Picture1->screen();
-    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0, SampleInterval(playback_.Speed, model::SampleTimeStep(equations_)));
+    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0,
+                    SampleInterval(playback_.Speed, model::SampleTimeStep(equations_)));
 }
 
 void Form1::SetPlaybackSpeed(PlaybackSpeed speed) {
@@ -696,6 +707,7 @@ void Form1::EndPreview() {
     equations_ = before->equations;
     *tables_ = *before->tables;
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
+    ClearReadOut();
     BuildGraphData();
     SetScrollValue(before->playback.CurSample);
     playback_ = before->playback;
@@ -758,7 +770,6 @@ pictures::Scene Form1::PictureScene() {
                 place.labels.push_back(
                     {label.geometry(), label.text(), label.font(), label.alignment()});
             }
-
     }
     return scene;
 }

@@ -149,6 +149,7 @@ private:
     void DrawGraphs();
     void ShowGraphSelection();
     void ShowReadOut(float x, float y);
+    void ClearReadOut();
     // No preset marked: the view has left the one applied.
     void ClearPresetMarks();
 
@@ -230,7 +231,7 @@ private:
     UndoHistory undo_;
     std::unique_ptr<RefusalNote> note_;
     QString stopCaption_ = CaptionStop; // as playback knows it; shown translated
-    QLabel* expression_ = nullptr; // a coordinate's expression, over the editor's rows
+    QLabel* expression_ = nullptr;      // a coordinate's expression, over the editor's rows
     // What the window showed before a preview, to be put back.
     struct BeforePreview {
         model::Equations equations;

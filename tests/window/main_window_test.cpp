@@ -16,8 +16,9 @@
 #include "window/editor.h"
 #include "window/example_showings.h"
 #include "window/main_window.h"
-#include "window/scale_host.h"
 #include "window/refusal_note.h"
+#include "window/scale_host.h"
+#include "window/scaled_rect.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -130,13 +132,13 @@ const MenuCase MenuCases[] = {
     {"&Soubor",
      {"Otevřít rovnice…\tCtrl+O", "Nedávné soubory >", "Rovnice z minulého spuštění", "-",
       "Uložit rovnice…\tCtrl+S", "Uložit rovnice jako…\tCtrl+Shift+S",
-      "Exportovat data (CSV)…\tCtrl+E", "Exportovat animaci…", "-", "Uložit obrázek…", "Uložit obrázek pohledu…",
-      "Uložit obrázek okna…", "Kopírovat obrázek okna", "-", "Tisk…\tCtrl+P", "-",
-      "Konec\tCtrl+Q"}},
+      "Exportovat data (CSV)…\tCtrl+E", "Exportovat animaci…", "-", "Uložit obrázek…",
+      "Uložit obrázek pohledu…", "Uložit obrázek okna…", "Kopírovat obrázek okna", "-",
+      "Tisk…\tCtrl+P", "-", "Konec\tCtrl+Q"}},
     {"Ú&pravy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z", "-", "Vlastní rovnice…\tCtrl+Shift+E"}},
     {"&Zobrazení",
-     {"Výchozí pohled\tCtrl+R", "-", "Celá obrazovka\tF11", "Zvětšit\tCtrl++",
-      "Zmenšit\tCtrl+-", "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
+     {"Výchozí pohled\tCtrl+R", "-", "Celá obrazovka\tF11", "Zvětšit\tCtrl++", "Zmenšit\tCtrl+-",
+      "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
     {"&Přehrávání",
      {"Start\tMezerník", "Stop", "-", "¼×\tCtrl+1", "½×\tCtrl+2", "1× (skutečný čas)\tCtrl+3",
       "2×\tCtrl+4", "Co nejrychleji\tCtrl+5"}},
@@ -161,7 +163,10 @@ TEST_F(Shell, MenuBarLiesAboveTheFormAndTheStatusBarBelowIt) {
     const QRect formArea(form().mapTo(&window, QPoint()), form().size());
     EXPECT_LE(window.menuBar()->geometry().bottom(), formArea.top());
     EXPECT_GE(window.statusBar()->geometry().top(), formArea.bottom());
-    EXPECT_EQ(form().size(), QSize(813, 546)) << "the form keeps its defined size";
+    EXPECT_EQ(form().size(), ScaledRect({0, 0, 813, 546}, form().Scale()).size())
+        << "the form keeps its proportions";
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+        << "the whole window on the screen";
 }
 
 // Every command of the context menu is also in the menu bar, as the same action.
