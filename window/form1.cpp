@@ -378,7 +378,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        RetranslateForm(*ui_, *this);
+        RetranslateForm(*ui_, *this, Span());
         ShowStopCaption();
         NameChooserFields(*ui_);
         if (expression_) NameExpressionLabel(*expression_);
@@ -425,6 +425,7 @@ void Form1::Initialise() {
 void Form1::ComputeMotion() {
     model::ComputeMotion(equations_, *tables_);
     ClearReadOut();
+    ShowHelpSpan(*ui_, *this, Span());
     BuildGraphData();
     DrawGraphs();
     playback_.CurSample = 0;
@@ -479,6 +480,10 @@ void Form1::ShowReadOut(float x, float y) {
     const std::string separator = QLocale().decimalPoint().toStdString();
     SetValueText(*ui_->Label22, QString::fromStdString(numbers::FormatGeneral(x, separator)));
     SetValueText(*ui_->Label23, QString::fromStdString(numbers::FormatGeneral(y, separator)));
+}
+
+HelpSpan Form1::Span() const {
+    return {equations_.TimeStart, equations_.TimeEnd};
 }
 
 // The values read under the pointer belong to the motion they were read from.
@@ -681,6 +686,7 @@ void Form1::ShowExample(const ExampleShowing& showing) {
         QRadioButton* presets[] = {ui_->Option8, ui_->Option9, ui_->Option10};
         presets[static_cast<int>(*showing.along)]->setChecked(true);
     }
+    if (showing.fit) FitView();
     for (int g = 0; g < 2; ++g)
         for (int a = 0; a < 2; ++a)
             graphs_.GraphSel[a][g] = showing.graph[g][a];
@@ -708,6 +714,7 @@ void Form1::EndPreview() {
     *tables_ = *before->tables;
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
     ClearReadOut();
+    ShowHelpSpan(*ui_, *this, Span());
     BuildGraphData();
     SetScrollValue(before->playback.CurSample);
     playback_ = before->playback;
@@ -853,6 +860,10 @@ void Form1::ResetView() {
     ClearPresetMarks();
     view::ResetView(view_, *ui_->Picture1);
     DrawScene();
+}
+
+void Form1::FitView() {
+    if (view::FitView(view_, *ui_->Picture1, *tables_)) DrawScene();
 }
 
 void Form1::Picture1_MouseDown(int16_t button, float x, float y) {

@@ -22,6 +22,7 @@
 #include "view/view_state.h"
 #include "window/command_host.h"
 #include "window/editor.h"
+#include "window/help.h"
 #include "window/playback.h"
 #include "window/undo.h"
 
@@ -105,6 +106,8 @@ public:
     // "Výchozí pohled": the spatial view's start-up angles, scale and offsets, and the
     // narrow view; Ctrl+R.
     void ResetView() override;
+    // "Celý pohyb v pohledu", Ctrl+F: the turn stays, and a plane's mark with it.
+    void FitView() override;
 
     const UndoHistory& undoHistory() const { return undo_; }
     // What the status bar under the window shows.
@@ -150,6 +153,8 @@ private:
     void ShowGraphSelection();
     void ShowReadOut(float x, float y);
     void ClearReadOut();
+    // The span the help speaks of.
+    HelpSpan Span() const;
     // No preset marked: the view has left the one applied.
     void ClearPresetMarks();
 

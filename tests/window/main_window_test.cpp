@@ -16,6 +16,7 @@
 #include "window/editor.h"
 #include "window/example_showings.h"
 #include "window/main_window.h"
+#include "window/picture_box.h"
 #include "window/refusal_note.h"
 #include "window/scale_host.h"
 #include "window/scaled_rect.h"
@@ -135,10 +136,10 @@ const MenuCase MenuCases[] = {
       "Exportovat data (CSV)…\tCtrl+E", "Exportovat animaci…", "-", "Uložit obrázek…",
       "Uložit obrázek pohledu…", "Uložit obrázek okna…", "Kopírovat obrázek okna", "-",
       "Tisk…\tCtrl+P", "-", "Konec\tCtrl+Q"}},
-    {"Ú&pravy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z", "-", "Vlastní rovnice…\tCtrl+Shift+E"}},
+    {"Úpr&avy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z", "-", "Vlastní rovnice…\tCtrl+Shift+E"}},
     {"&Zobrazení",
-     {"Výchozí pohled\tCtrl+R", "-", "Celá obrazovka\tF11", "Zvětšit\tCtrl++", "Zmenšit\tCtrl+-",
-      "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
+     {"Výchozí pohled\tCtrl+R", "Celý pohyb v pohledu\tCtrl+F", "-", "Celá obrazovka\tF11",
+      "Zvětšit\tCtrl++", "Zmenšit\tCtrl+-", "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
     {"&Přehrávání",
      {"Start\tMezerník", "Stop", "-", "¼×\tCtrl+1", "½×\tCtrl+2", "1× (skutečný čas)\tCtrl+3",
       "2×\tCtrl+4", "Co nejrychleji\tCtrl+5"}},
@@ -168,6 +169,51 @@ TEST_F(Shell, MenuBarLiesAboveTheFormAndTheStatusBarBelowIt) {
     EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
         << "the whole window on the screen";
 }
+
+// The letter after "&", lower case; none when the text has no mnemonic.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// No letter opens two menus of the bar, in either language; in English every command of a
+// menu has a letter of its own, but the speeds, which Ctrl with a digit picks.
+class Mnemonics : public Shell, public ::testing::WithParamInterface<Language> {
+protected:
+    void TearDown() override { SwitchLanguage(Language::Czech); }
+};
+
+TEST_P(Mnemonics, AreNeverTwiceInAMenuAndEveryEnglishCommandHasOne) {
+    SwitchLanguage(GetParam());
+    form().commands().Refresh();
+    QList<QChar> bar;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        const QChar letter = Mnemonic(menu->text());
+        ASSERT_FALSE(letter.isNull()) << menu->text().toStdString();
+        EXPECT_FALSE(bar.contains(letter)) << menu->text().toStdString();
+        bar << letter;
+        QList<QChar> items;
+        for (const QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator() || form().commands().speedActions().contains(item)) continue;
+            const QChar own = Mnemonic(item->text());
+            if (GetParam() == Language::English) {
+                EXPECT_FALSE(own.isNull()) << item->text().toStdString();
+            }
+            if (own.isNull()) continue;
+            EXPECT_FALSE(items.contains(own)) << item->text().toStdString();
+            items << own;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, Mnemonics, ::testing::Values(Language::Czech, Language::English),
+                         [](const auto& row) {
+                             return row.param == Language::Czech ? "Czech" : "English";
+                         });
 
 // Every command of the context menu is also in the menu bar, as the same action.
 TEST_F(Shell, EveryCommandOfTheContextMenuIsInTheMenuBar) {
@@ -484,11 +530,26 @@ TEST_P(ExampleView, SetsTheViewAndTheGraphs) {
     view::ViewState expected;
     view::SetStartView(expected);
     if (showing.along) view::ApplyPreset(expected, *showing.along);
+    auto* picture = Get<PictureBox>(QStringLiteral("Picture1"));
+    if (showing.fit) view::FitView(expected, *picture, *form().tables());
     const view::ViewState& v = form().viewState();
     EXPECT_EQ(v.ViewPhi, expected.ViewPhi);
     EXPECT_EQ(v.ViewTheta, expected.ViewTheta);
     EXPECT_EQ(v.ViewScale, expected.ViewScale);
+    EXPECT_EQ(v.ViewOffX, expected.ViewOffX);
+    EXPECT_EQ(v.ViewOffY, expected.ViewOffY);
     EXPECT_EQ(v.bWideView, model::FlagOff);
+    // The whole motion in the view's picture.
+    const double left = picture->ScaleLeft();
+    const double right = left + picture->ScaleWidth();
+    const double top = picture->ScaleTop();
+    const double bottom = top + picture->ScaleHeight();
+    const model::MotionTables& tab = *form().tables();
+    for (int s = 0; s <= model::SampleMax; ++s) {
+        const view::ViewPoint p =
+            view::Project3D(v, tab.PosTab[0][s], tab.PosTab[1][s], tab.PosTab[2][s]);
+        ASSERT_TRUE(p.u > left && p.u < right && p.w > bottom && p.w < top) << "sample " << s;
+    }
     const char* presets[] = {"Option8", "Option9", "Option10"};
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(Get<QRadioButton>(QString::fromLatin1(presets[p]))->isChecked(),
@@ -499,7 +560,27 @@ TEST_P(ExampleView, SetsTheViewAndTheGraphs) {
             EXPECT_EQ(form().graphChoices().GraphSel[a][g], showing.graph[g][a]) << g << a;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, ExampleView, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Shell, ExampleView,
+                         ::testing::Range(0, static_cast<int>(model::Examples().size())));
+
+// Ctrl+F fits the view to the whole motion from wherever it was turned, shifted and zoomed.
+TEST_F(Shell, CtrlFPutsTheWholeMotionInTheView) {
+    auto* picture = Get<PictureBox>(QStringLiteral("Picture1"));
+    QTest::mouseDClick(picture, Qt::LeftButton);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Minus, Qt::NoModifier}, std::pair{Qt::Key_Minus, Qt::NoModifier},
+          std::pair{Qt::Key_Right, Qt::ShiftModifier}, std::pair{Qt::Key_Up, Qt::AltModifier}})
+        QTest::keyClick(picture, key, modifiers);
+    view::ViewState expected = form().viewState();
+    ASSERT_TRUE(view::FitView(expected, *picture, *form().tables()));
+    Key(Qt::Key_F, Qt::ControlModifier);
+    const view::ViewState& v = form().viewState();
+    EXPECT_EQ(v.ViewScale, expected.ViewScale);
+    EXPECT_EQ(v.ViewOffX, expected.ViewOffX);
+    EXPECT_EQ(v.ViewOffY, expected.ViewOffY);
+    EXPECT_EQ(v.ViewPhi, expected.ViewPhi);
+    EXPECT_EQ(v.bWideView, model::FlagOn) << "the wide view stays";
+}
 
 // The oblique throw is seen along y, with z(t) and v(t) in the graphs.
 TEST_F(Shell, TheObliqueThrowIsSeenAlongY) {
