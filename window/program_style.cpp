@@ -65,6 +65,31 @@ public:
         // The arrows stay square in a scroll bar the zoom makes higher or lower.
         return metric == PM_ScrollBarExtent ? Zoomed(pixels, widget) : pixels;
     }
+
+    // The Windows style insets an arrow 4 px into its button, which leaves none in the buttons
+    // of a bar zoomed below its defined size; there the inset shrinks with the button.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if ((element != CE_ScrollBarAddLine && element != CE_ScrollBarSubLine) || bar == nullptr)
+            return;
+        const int side = std::min(option->rect.width(), option->rect.height());
+        if (side >= DefinedArrowButton) return;
+        const bool horizontal = bar->orientation == Qt::Horizontal;
+        const bool add = element == CE_ScrollBarAddLine;
+        PrimitiveElement arrow = horizontal ? (add ? PE_IndicatorArrowRight : PE_IndicatorArrowLeft)
+                                            : (add ? PE_IndicatorArrowDown : PE_IndicatorArrowUp);
+        if (horizontal && bar->direction == Qt::RightToLeft)
+            arrow = add ? PE_IndicatorArrowLeft : PE_IndicatorArrowRight;
+        QStyleOption arrowOption = *option;
+        const int inset = std::max(1, side / 4);
+        arrowOption.rect = option->rect.adjusted(inset, inset, -inset, -inset);
+        proxy()->drawPrimitive(arrow, &arrowOption, painter, widget);
+    }
+
+private:
+    static constexpr int DefinedArrowButton = 16;
 };
 
 } // namespace

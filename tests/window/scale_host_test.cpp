@@ -120,6 +120,26 @@ TEST_P(ZoomedLayout, ScrollBarArrowsGrowWithTheBar) {
         EXPECT_NEAR(ScrollPart(*bar, arrow).width(), defined[arrow] * GetParam(), 1) << arrow;
 }
 
+// An arrow shows in the middle of each button, also where the zoom makes the bar lower.
+TEST_P(ZoomedLayout, ScrollBarArrowsAreDrawn) {
+    form.SetScale(GetParam());
+    auto* bar = Get<QScrollBar>(QStringLiteral("HScroll1"));
+    const QImage shown = bar->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (const QStyle::SubControl arrow :
+         {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+        const QRect button = ScrollPart(*bar, arrow);
+        const QRect middle = button.adjusted(button.width() / 4, button.height() / 4,
+                                             -button.width() / 4, -button.height() / 4);
+        int dark = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                dark += qGray(shown.pixel(static_cast<int>(x * ratio),
+                                          static_cast<int>(y * ratio))) < 100;
+        EXPECT_GT(dark, 0) << arrow;
+    }
+}
+
 TEST_P(ZoomedLayout, PicturesAreDrawnAfreshAtTheirNewSize) {
     const double zoom = GetParam();
     form.SetScale(zoom);
