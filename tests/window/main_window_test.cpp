@@ -17,6 +17,7 @@
 #include "window/example_showings.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"
+#include "window/playback.h"
 #include "window/refusal_note.h"
 #include "window/scale_host.h"
 #include "window/scaled_rect.h"
@@ -39,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -214,6 +216,33 @@ INSTANTIATE_TEST_SUITE_P(Shell, Mnemonics, ::testing::Values(Language::Czech, La
                          [](const auto& row) {
                              return row.param == Language::Czech ? "Czech" : "English";
                          });
+
+// A clock whose waits pass at once: a whole playback within the test.
+class InstantClock : public PlaybackClock {
+public:
+    double Now() override { return now_; }
+    void WaitUntil(double t) override {
+        QCoreApplication::processEvents();
+        now_ = std::max(now_, t);
+    }
+
+private:
+    double now_ = 0.0;
+};
+
+// The window holds the form in its host; the view has the focus all the same, so that Space
+// after start plays rather than toggling "r".
+TEST_F(Shell, StartsWithTheFocusOnTheViewSoThatSpacePlays) {
+    EXPECT_EQ(QApplication::focusWidget(), Get(QStringLiteral("Picture1")));
+    InstantClock clock;
+    form().SetPlaybackClock(&clock);
+    auto* r = Get<QCheckBox>(QStringLiteral("Check5"));
+    const bool shown = r->isChecked();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(r->isChecked(), shown);
+    EXPECT_EQ(Get<QScrollBar>(QStringLiteral("HScroll1"))->value(), model::SampleMax);
+    form().SetPlaybackClock(nullptr);
+}
 
 // Every command of the context menu is also in the menu bar, as the same action.
 TEST_F(Shell, EveryCommandOfTheContextMenuIsInTheMenuBar) {
