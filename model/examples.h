@@ -21,7 +21,7 @@ struct Example {
 // built on them, helices and spirals, oscillations. Every coefficient but the throws' g/2 =
 // 4.905 has at most two decimals, so that the editor's "0.00" shows it exactly; the motions
 // that are sums, which the template cannot write, are expressions. The throws end when they
-// land. Every motion stays in range and in the start-up view.
+// land. Every motion stays in range and in the start-up view; the window fits the view to it.
 std::span<const Example> Examples();
 
 } // namespace model

@@ -215,67 +215,67 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <name>Commands</name>
     <message>
         <source>Otevřít rovnice…</source>
-        <translation>Open Equations…</translation>
+        <translation>&amp;Open Equations…</translation>
     </message>
     <message>
         <source>Uložit rovnice…</source>
-        <translation>Save Equations…</translation>
+        <translation>&amp;Save Equations…</translation>
     </message>
     <message>
         <source>Uložit rovnice jako…</source>
-        <translation>Save Equations As…</translation>
+        <translation>Save Equations &amp;As…</translation>
     </message>
     <message>
         <source>Rovnice z minulého spuštění</source>
-        <translation>Equations of the Last Run</translation>
+        <translation>Equations of the &amp;Last Run</translation>
     </message>
     <message>
         <source>Exportovat data (CSV)…</source>
-        <translation>Export Data (CSV)…</translation>
+        <translation>&amp;Export Data (CSV)…</translation>
     </message>
     <message>
         <source>Uložit obrázek pohledu…</source>
-        <translation>Save Picture of the View…</translation>
+        <translation>Save Picture of the &amp;View…</translation>
     </message>
     <message>
         <source>Uložit obrázek okna…</source>
-        <translation>Save Picture of the Window…</translation>
+        <translation>Save Picture of the &amp;Window…</translation>
     </message>
     <message>
         <source>Kopírovat obrázek okna</source>
-        <translation>Copy Picture of the Window</translation>
+        <translation>&amp;Copy Picture of the Window</translation>
     </message>
     <message>
         <source>Konec</source>
-        <translation>Quit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation>Undo</translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>Znovu</source>
-        <translation>Redo</translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Výchozí pohled</source>
-        <translation>Default View</translation>
+        <translation>&amp;Default View</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>S&amp;tart</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>Nápověda</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>O programu</source>
-        <translation>About</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Místní nabídka</source>
@@ -283,19 +283,19 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     </message>
     <message>
         <source>Uložit obrázek…</source>
-        <translation>Save Picture…</translation>
+        <translation>Save &amp;Picture…</translation>
     </message>
     <message>
         <source>Tisk…</source>
-        <translation>Print…</translation>
+        <translation>Pr&amp;int…</translation>
     </message>
     <message>
         <source>Exportovat animaci…</source>
-        <translation>Export Animation…</translation>
+        <translation>Export A&amp;nimation…</translation>
     </message>
     <message>
         <source>Vlastní rovnice…</source>
-        <translation>Custom Equations…</translation>
+        <translation>&amp;Custom Equations…</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Pohybovnik %1&lt;/h3&gt;&lt;p&gt;Kinematika bodu v prostoru: poloha, rychlost a zrychlení, jeho tečná a normálová složka.&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later (GNU General Public License verze 3 nebo pozdější).&lt;/p&gt;</source>
@@ -347,15 +347,15 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     </message>
     <message>
         <source>Příklady</source>
-        <translation>Examples</translation>
+        <translation>E&amp;xamples</translation>
     </message>
     <message>
         <source>Uložit obrázek grafu…</source>
-        <translation>Save Picture of the Plot…</translation>
+        <translation>Save Picture of the &amp;Plot…</translation>
     </message>
     <message>
         <source>Kopírovat obrázek</source>
-        <translation>Copy Picture</translation>
+        <translation>Cop&amp;y Picture</translation>
     </message>
     <message>
         <source>(žádné)</source>
@@ -387,78 +387,86 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     </message>
     <message>
         <source>Zpět: %1</source>
-        <translation>Undo: %1</translation>
+        <translation>&amp;Undo: %1</translation>
     </message>
     <message>
         <source>Znovu: %1</source>
-        <translation>Redo: %1</translation>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>Celý pohyb v pohledu</source>
+        <translation>&amp;Whole Motion in View</translation>
+    </message>
+    <message>
+        <source>Pokračuj</source>
+        <translation>&amp;Resume</translation>
     </message>
 </context>
 <context>
     <name>Examples</name>
     <message>
         <source>Rovnoměrný přímočarý pohyb</source>
-        <translation>Uniform straight-line motion</translation>
+        <translation>&amp;Uniform straight-line motion</translation>
     </message>
     <message>
         <source>Rovnoměrně zrychlený přímočarý pohyb</source>
-        <translation>Uniformly accelerated straight-line motion</translation>
+        <translation>Uniformly &amp;accelerated straight-line motion</translation>
     </message>
     <message>
         <source>Rovnoměrně zpomalený přímočarý pohyb</source>
-        <translation>Uniformly decelerated straight-line motion</translation>
+        <translation>Uniformly &amp;decelerated straight-line motion</translation>
     </message>
     <message>
         <source>Šikmý vrh</source>
-        <translation>Oblique projectile</translation>
+        <translation>&amp;Oblique projectile</translation>
     </message>
     <message>
         <source>Rovnoměrný pohyb po kružnici</source>
-        <translation>Uniform circular motion</translation>
+        <translation>Uniform &amp;circular motion</translation>
     </message>
     <message>
         <source>Rovnoměrně zrychlený pohyb po kružnici</source>
-        <translation>Uniformly accelerated circular motion</translation>
+        <translation>Uniformly accelerated circular &amp;motion</translation>
     </message>
     <message>
         <source>Pohyb po šroubovici</source>
-        <translation>Motion along a helix</translation>
+        <translation>Motion along a heli&amp;x</translation>
     </message>
     <message>
         <source>Pohyb po kuželové šroubovici</source>
-        <translation>Motion along a conical helix</translation>
+        <translation>Motion along a co&amp;nical helix</translation>
     </message>
     <message>
         <source>Tlumená spirála</source>
-        <translation>Damped spiral</translation>
+        <translation>Damped &amp;spiral</translation>
     </message>
     <message>
         <source>Harmonické kmitání</source>
-        <translation>Simple harmonic oscillation</translation>
+        <translation>Simple harmonic osci&amp;llation</translation>
     </message>
     <message>
         <source>Tlumené kmitání</source>
-        <translation>Damped oscillation</translation>
+        <translation>Damped oscilla&amp;tion</translation>
     </message>
     <message>
         <source>Lissajousův obrazec</source>
-        <translation>Lissajous figure</translation>
+        <translation>Lissajous &amp;figure</translation>
     </message>
     <message>
         <source>Šikmý vrh z výšky</source>
-        <translation>Oblique throw from a height</translation>
+        <translation>Oblique throw from a &amp;height</translation>
     </message>
     <message>
         <source>Pohyb po kružnici s posuvem</source>
-        <translation>Circular motion with drift</translation>
+        <translation>Circular motion with d&amp;rift</translation>
     </message>
     <message>
         <source>Cykloida</source>
-        <translation>Cycloid</translation>
+        <translation>C&amp;ycloid</translation>
     </message>
     <message>
         <source>Epicykl</source>
-        <translation>Epicycle</translation>
+        <translation>&amp;Epicycle</translation>
     </message>
 </context>
 <context>
@@ -1864,10 +1872,6 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <translation>t, end of the exponent</translation>
     </message>
     <message>
-        <source>Přepočítá pohyb podle upravených rovnic a vrátí čas na 0 s</source>
-        <translation>Computes the motion again from the edited equations and sets the time back to 0 s</translation>
-    </message>
-    <message>
         <source>Přepočítej</source>
         <translation>Recompute</translation>
     </message>
@@ -1984,10 +1988,6 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <translation>Quantity shown</translation>
     </message>
     <message>
-        <source>Přehrávání posouvá časový kurzor po 0,05 s až do 20 s; pohled, grafy a okamžité hodnoty jdou s ním.</source>
-        <translation>Playback moves the time cursor in steps of 0.05 s up to 20 s; the view, the plots and the instantaneous values follow it.</translation>
-    </message>
-    <message>
         <source>Prostorový pohled: levé tlačítko otáčí, pravé zvětšuje, prostřední posouvá, dvojklik rozšíří/zúží</source>
         <translation>3D view: left button turns, right zooms, middle shifts, double-click widens/narrows</translation>
     </message>
@@ -2000,24 +2000,12 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <translation>Axes, trajectory, the point and the vectors switched on. Dragging with the left button turns the view, with the right button up zooms in and down zooms out, with the middle button shifts it; a double-click widens or narrows the view.</translation>
     </message>
     <message>
-        <source>Přehraje pohyb od času 0 s</source>
-        <translation>Plays the motion from time 0 s</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s</source>
-        <translation>Time cursor: an arrow moves it by 0.05 s, a click in the track by 0.5 s</translation>
-    </message>
-    <message>
         <source>Časový kurzor</source>
         <translation>Time cursor</translation>
-    </message>
-    <message>
-        <source>Volí okamžik od 0 do 20 s, který ukazuje prostorový pohled, grafy a okamžité hodnoty.</source>
-        <translation>Chooses the instant from 0 to 20 s that the 3D view, the plots and the instantaneous values show.</translation>
     </message>
     <message>
         <source>Stop zastaví přehrávání, Pokračuj je obnoví od zastaveného okamžiku</source>
@@ -2038,10 +2026,6 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>Popisek času vpravo.</source>
         <translation>Caption of the time on its right.</translation>
-    </message>
-    <message>
-        <source>Čas okamžiku časového kurzoru v sekundách (0–20 s)</source>
-        <translation>Time of the time cursor&apos;s instant in seconds (0–20 s)</translation>
     </message>
     <message>
         <source>t — čas</source>
@@ -2228,8 +2212,32 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
         <translation>Playback speed %1</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Myš v prostorovém pohledu&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tažení &lt;b&gt;levým&lt;/b&gt; tlačítkem otáčí pohledem.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;pravým&lt;/b&gt; tlačítkem nahoru zvětšuje, dolů zmenšuje; &lt;b&gt;kolečko&lt;/b&gt; myši stejně, zářez jako tažení o 10 bodů.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;prostředním&lt;/b&gt; tlačítkem posouvá obraz.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dvojklik&lt;/b&gt; rozšíří pohled přes okno, další dvojklik jej zase zúží.&lt;/li&gt;&lt;li&gt;Tlačítka &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; natočí pohled na rovinu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+R&lt;/b&gt; vrátí výchozí pohled: natočení, zvětšení, posunutí i úzký pohled jako po spuštění.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Barvy vektorů&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Čas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; přehraje pohyb od 0 s do 20 s, nejprve ve skutečném čase: sekunda pohybu trvá sekundu. Zvolenou rychlost si program pamatuje.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; přehrávání zastaví, &lt;b&gt;Pokračuj&lt;/b&gt; je obnoví od zastaveného okamžiku.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přepočítej&lt;/b&gt; spočítá pohyb znovu z upravených rovnic a vrátí čas na 0 s.&lt;/li&gt;&lt;li&gt;Posuvník je časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Klávesy a nabídka&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Otevřít rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Uložit rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exportovat data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tisk…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nápověda&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mezerník&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Start, Stop a Pokračuj&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;← →&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Časový kurzor o 0,05 s zpět a vpřed&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Časový kurzor na 0 s a na 20 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Výchozí pohled&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Zpět: rovnice před poslední změnou&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Y, Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Znovu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+F10, klávesa nabídky&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nabídka místa, kde je kurzor&lt;/td&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;Mezerník, šipky, Home a End platí všude mimo textová pole, kde píší; na tlačítku a zaškrtávacím či přepínacím poli mezerník stiskne či přepne právě je a šipky volí mezi přepínacími poli. V prostorovém pohledu Alt se šipkami otáčí, Shift se šipkami posouvá, plus a minus zvětšují a zmenšují. Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře nabídku; všechny příkazy jsou i v nabídkách nad oknem.&lt;/p&gt;&lt;h3&gt;Čísla v rovnicích&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Číslice, nejvýše jedno znaménko minus na začátku, desetinná čárka nebo tečka.&lt;/li&gt;&lt;li&gt;Exponent ve tvaru &lt;b&gt;1E+02&lt;/b&gt; nebo &lt;b&gt;2,5e-01&lt;/b&gt;: E nebo e, znaménko a dvě číslice.&lt;/li&gt;&lt;li&gt;Rozsah −100 až 100 včetně.&lt;/li&gt;&lt;li&gt;Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.&lt;/li&gt;&lt;li&gt;Pohyb se změní až po stisknutí &lt;b&gt;Přepočítej&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;The mouse in the 3D view&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dragging with the &lt;b&gt;left&lt;/b&gt; button rotates the view.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;right&lt;/b&gt; button upwards zooms in, downwards zooms out; the mouse &lt;b&gt;wheel&lt;/b&gt; likewise, one notch as a drag of 10 points.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;middle&lt;/b&gt; button pans the picture.&lt;/li&gt;&lt;li&gt;A &lt;b&gt;double-click&lt;/b&gt; widens the view across the window, another double-click narrows it again.&lt;/li&gt;&lt;li&gt;The buttons &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; turn the view onto a plane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+R&lt;/b&gt; restores the default view: rotation, zoom, panning and the narrow view as at start-up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Colours of the vectors&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Time&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; plays the motion from 0 s to 20 s, at first in real time: a second of motion lasts a second. The program remembers the speed chosen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; stops playback, &lt;b&gt;Resume&lt;/b&gt; resumes it from the moment it stopped at.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recompute&lt;/b&gt; computes the motion again from the edited equations and sets the time back to 0 s.&lt;/li&gt;&lt;li&gt;The scroll bar is the time cursor: an arrow moves it by 0.05 s, a click into the track by 0.5 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys and menu&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open Equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Save Equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Export Data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Print…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Start, Stop and Resume&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;← →&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Time cursor 0.05 s back and forward&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Time cursor to 0 s and to 20 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Default view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo: the equations before the last change&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Y, Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Redo&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+F10, Menu key&lt;/b&gt;&lt;/td&gt;&lt;td&gt;The menu of the place where the cursor is&lt;/td&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;Space, the arrows, Home and End work everywhere except in text boxes, where they type; on a button, check box or option button Space presses or toggles just that control, and the arrows move between option buttons. In the 3D view Alt with the arrows rotates, Shift with the arrows pans, plus and minus zoom in and out. The right mouse button on the window&apos;s background, on a frame, a label or a plot opens a menu; every command is also in the menus above the window.&lt;/p&gt;&lt;h3&gt;Numbers in the equations&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Digits, at most one minus sign at the start, a decimal comma or point.&lt;/li&gt;&lt;li&gt;An exponent in the form &lt;b&gt;1E+02&lt;/b&gt; or &lt;b&gt;2,5e-01&lt;/b&gt;: E or e, a sign and two digits.&lt;/li&gt;&lt;li&gt;The range −100 to 100 inclusive.&lt;/li&gt;&lt;li&gt;A wrong entry is discarded and the box shows the stored value again.&lt;/li&gt;&lt;li&gt;The motion changes only after pressing &lt;b&gt;Recompute&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>Přepočítá pohyb podle upravených rovnic a vrátí čas na začátek</source>
+        <translation>Computes the motion again from the edited equations and sets the time back to the start</translation>
+    </message>
+    <message>
+        <source>Přehrávání posouvá časový kurzor po %1 s až do %2 s; pohled, grafy a okamžité hodnoty jdou s ním.</source>
+        <translation>Playback moves the time cursor in steps of %1 s up to %2 s; the view, the plots and the instantaneous values follow it.</translation>
+    </message>
+    <message>
+        <source>Přehraje pohyb od času %1 s</source>
+        <translation>Plays the motion from time %1 s</translation>
+    </message>
+    <message>
+        <source>Časový kurzor: šipka posune o %1 s, klik do dráhy o %2 s</source>
+        <translation>Time cursor: an arrow moves it by %1 s, a click in the track by %2 s</translation>
+    </message>
+    <message>
+        <source>Volí okamžik od %1 do %2 s, který ukazuje prostorový pohled, grafy a okamžité hodnoty.</source>
+        <translation>Chooses the instant from %1 to %2 s that the 3D view, the plots and the instantaneous values show.</translation>
+    </message>
+    <message>
+        <source>Čas okamžiku časového kurzoru v sekundách (%1–%2 s)</source>
+        <translation>Time of the time cursor&apos;s instant in seconds (%1–%2 s)</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Myš v prostorovém pohledu&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tažení &lt;b&gt;levým&lt;/b&gt; tlačítkem otáčí pohledem.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;pravým&lt;/b&gt; tlačítkem nahoru zvětšuje, dolů zmenšuje; &lt;b&gt;kolečko&lt;/b&gt; myši stejně, zářez jako tažení o 10 bodů.&lt;/li&gt;&lt;li&gt;Tažení &lt;b&gt;prostředním&lt;/b&gt; tlačítkem posouvá obraz.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dvojklik&lt;/b&gt; rozšíří pohled přes okno, další dvojklik jej zase zúží.&lt;/li&gt;&lt;li&gt;Tlačítka &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; natočí pohled na rovinu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+R&lt;/b&gt; vrátí výchozí pohled: natočení, zvětšení, posunutí i úzký pohled jako po spuštění.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Barvy vektorů&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Čas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; přehraje pohyb od %3 s do %4 s, nejprve ve skutečném čase: sekunda pohybu trvá sekundu. Zvolenou rychlost si program pamatuje.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; přehrávání zastaví, &lt;b&gt;Pokračuj&lt;/b&gt; je obnoví od zastaveného okamžiku.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přepočítej&lt;/b&gt; spočítá pohyb znovu z upravených rovnic a vrátí čas na začátek.&lt;/li&gt;&lt;li&gt;Posuvník je časový kurzor: šipka posune o %5 s, klik do dráhy o %6 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Klávesy a nabídka&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Otevřít rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Uložit rovnice…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exportovat data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tisk…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nápověda&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mezerník&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Start, Stop a Pokračuj&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;← →&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Časový kurzor o %5 s zpět a vpřed&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Časový kurzor na %3 s a na %4 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Výchozí pohled&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+F&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Celý pohyb v pohledu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Zpět: rovnice před poslední změnou&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Y, Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Znovu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+F10, klávesa nabídky&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nabídka místa, kde je kurzor&lt;/td&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;Mezerník, šipky, Home a End platí všude mimo textová pole, kde píší; na tlačítku a zaškrtávacím či přepínacím poli mezerník stiskne či přepne právě je a šipky volí mezi přepínacími poli. V prostorovém pohledu Alt se šipkami otáčí, Shift se šipkami posouvá, plus a minus zvětšují a zmenšují. Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu otevře nabídku; všechny příkazy jsou i v nabídkách nad oknem.&lt;/p&gt;&lt;h3&gt;Čísla v rovnicích&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Číslice, nejvýše jedno znaménko minus na začátku, desetinná čárka nebo tečka.&lt;/li&gt;&lt;li&gt;Exponent ve tvaru &lt;b&gt;1E+02&lt;/b&gt; nebo &lt;b&gt;2,5e-01&lt;/b&gt;: E nebo e, znaménko a dvě číslice.&lt;/li&gt;&lt;li&gt;Rozsah −100 až 100 včetně.&lt;/li&gt;&lt;li&gt;Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.&lt;/li&gt;&lt;li&gt;Pohyb se změní až po stisknutí &lt;b&gt;Přepočítej&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The mouse in the 3D view&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dragging with the &lt;b&gt;left&lt;/b&gt; button rotates the view.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;right&lt;/b&gt; button upwards zooms in, downwards zooms out; the mouse &lt;b&gt;wheel&lt;/b&gt; likewise, one notch as a drag of 10 points.&lt;/li&gt;&lt;li&gt;Dragging with the &lt;b&gt;middle&lt;/b&gt; button pans the picture.&lt;/li&gt;&lt;li&gt;A &lt;b&gt;double-click&lt;/b&gt; widens the view across the window, another double-click narrows it again.&lt;/li&gt;&lt;li&gt;The buttons &lt;b&gt;xy&lt;/b&gt;, &lt;b&gt;xz&lt;/b&gt;, &lt;b&gt;yz&lt;/b&gt; turn the view onto a plane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+R&lt;/b&gt; restores the default view: rotation, zoom, panning and the narrow view as at start-up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Colours of the vectors&lt;/h3&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;h3&gt;Time&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; plays the motion from %3 s to %4 s, at first in real time: a second of motion lasts a second. The program remembers the speed chosen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stop&lt;/b&gt; stops playback, &lt;b&gt;Resume&lt;/b&gt; resumes it from the moment it stopped at.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recompute&lt;/b&gt; computes the motion again from the edited equations and sets the time back to the start.&lt;/li&gt;&lt;li&gt;The scroll bar is the time cursor: an arrow moves it by %5 s, a click into the track by %6 s.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys and menu&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open Equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Save Equations…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Export Data (CSV)…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Print…&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Help&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Start, Stop and Resume&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;← →&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Time cursor %5 s back and forward&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Time cursor to %3 s and to %4 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Default view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+F&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Whole motion in view&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo: the equations before the last change&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Y, Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Redo&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+F10, Menu key&lt;/b&gt;&lt;/td&gt;&lt;td&gt;The menu of the place where the cursor is&lt;/td&gt;&lt;/tr&gt;%2&lt;/table&gt;&lt;p&gt;Space, the arrows, Home and End work everywhere except in text boxes, where they type; on a button, check box or option button Space presses or toggles just that control, and the arrows move between option buttons. In the 3D view Alt with the arrows rotates, Shift with the arrows pans, plus and minus zoom in and out. The right mouse button on the window&apos;s background, on a frame, a label or a plot opens a menu; every command is also in the menus above the window.&lt;/p&gt;&lt;h3&gt;Numbers in the equations&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Digits, at most one minus sign at the start, a decimal comma or point.&lt;/li&gt;&lt;li&gt;An exponent in the form &lt;b&gt;1E+02&lt;/b&gt; or &lt;b&gt;2,5e-01&lt;/b&gt;: E or e, a sign and two digits.&lt;/li&gt;&lt;li&gt;The range −100 to 100 inclusive.&lt;/li&gt;&lt;li&gt;A wrong entry is discarded and the box shows the stored value again.&lt;/li&gt;&lt;li&gt;The motion changes only after pressing &lt;b&gt;Recompute&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -2247,11 +2255,7 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     </message>
     <message>
         <source>Nedávné soubory</source>
-        <translation>Recent Files</translation>
-    </message>
-    <message>
-        <source>Ú&amp;pravy</source>
-        <translation>&amp;Edit</translation>
+        <translation>&amp;Recent Files</translation>
     </message>
     <message>
         <source>&amp;Zobrazení</source>
@@ -2259,7 +2263,7 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     </message>
     <message>
         <source>Jazyk</source>
-        <translation>Language</translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>&amp;Přehrávání</source>
@@ -2272,6 +2276,10 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <message>
         <source>&amp;Nápověda</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Úpr&amp;avy</source>
+        <translation>&amp;Edit</translation>
     </message>
 </context>
 <context>
@@ -2481,19 +2489,19 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
     <name>ScaleHost</name>
     <message>
         <source>Celá obrazovka</source>
-        <translation>Full Screen</translation>
+        <translation>&amp;Full Screen</translation>
     </message>
     <message>
         <source>Zvětšit</source>
-        <translation>Zoom In</translation>
+        <translation>Zoom &amp;In</translation>
     </message>
     <message>
         <source>Zmenšit</source>
-        <translation>Zoom Out</translation>
+        <translation>Zoom &amp;Out</translation>
     </message>
     <message>
         <source>Původní velikost</source>
-        <translation>Actual Size</translation>
+        <translation>&amp;Actual Size</translation>
     </message>
 </context>
 <context>

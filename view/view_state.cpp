@@ -3,7 +3,9 @@
 
 #include "view/view_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace view {
 
@@ -141,6 +143,58 @@ bool WheelZoom(ViewState& v, float dy) {
     v.ViewScale = s;
     v.ViewScale0 = static_cast<float>(static_cast<double>(v.ViewScale0) + dy);
     return true;
+}
+
+bool FitView(ViewState& v, const Surface& picture, const model::MotionTables& tables) {
+    // The trajectory projected at scale 1 about the origin, with the view's own sines and
+    // cosines.
+    ViewState unit = v;
+    unit.ViewScale = 1.0f;
+    unit.ViewOffX = 0.0f;
+    unit.ViewOffY = 0.0f;
+    const Projection projection(unit);
+    double uMin = std::numeric_limits<double>::infinity();
+    double uMax = -uMin;
+    double wMin = uMin;
+    double wMax = -uMin;
+    for (int i = 0; i < model::SampleCount; ++i) {
+        const float x = tables.PosTab[0][i];
+        const float y = tables.PosTab[1][i];
+        const float z = tables.PosTab[2][i];
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) continue;
+        const ViewPoint p = projection.Project(x, y, z);
+        if (!std::isfinite(p.u) || !std::isfinite(p.w)) continue;
+        uMin = std::min(uMin, static_cast<double>(p.u));
+        uMax = std::max(uMax, static_cast<double>(p.u));
+        wMin = std::min(wMin, static_cast<double>(p.w));
+        wMax = std::max(wMax, static_cast<double>(p.w));
+    }
+    const double width = std::abs(static_cast<double>(picture.ScaleWidth()));
+    const double height = std::abs(static_cast<double>(picture.ScaleHeight()));
+    if (!(uMin <= uMax) || !(width > 0.0) || !(height > 0.0) || !std::isfinite(width) ||
+        !std::isfinite(height))
+        return false;
+
+    const double inside = 1.0 - 2.0 * FitMargin;
+    double scale = std::numeric_limits<double>::infinity();
+    if (uMax > uMin) scale = std::min(scale, inside * width / (uMax - uMin));
+    if (wMax > wMin) scale = std::min(scale, inside * height / (wMax - wMin));
+    if (!std::isfinite(scale)) scale = v.ViewScale;
+    const auto stored = static_cast<float>(scale);
+    if (!(stored > 0.0f) || !std::isfinite(stored)) return false;
+
+    const double centreX = picture.ScaleLeft() + picture.ScaleWidth() / 2.0;
+    const double centreY = picture.ScaleTop() + picture.ScaleHeight() / 2.0;
+    const auto offX =
+        static_cast<float>(centreX - static_cast<double>(stored) * (uMin + uMax) / 2.0);
+    const auto offY =
+        static_cast<float>(centreY - static_cast<double>(stored) * (wMin + wMax) / 2.0);
+    if (!std::isfinite(offX) || !std::isfinite(offY)) return false;
+    const bool changed = stored != v.ViewScale || offX != v.ViewOffX || offY != v.ViewOffY;
+    v.ViewScale = v.ViewScale0 = stored;
+    v.ViewOffX = v.ViewOffX0 = offX;
+    v.ViewOffY = v.ViewOffY0 = offY;
+    return changed;
 }
 
 void ResetView(ViewState& v, Surface& picture) {

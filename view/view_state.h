@@ -6,6 +6,7 @@
 // from and the rules that turn, zoom and shift it.
 
 #include "model/flag.h"
+#include "model/motion.h"
 #include "view/surface.h"
 
 #include <cstdint>
@@ -83,6 +84,16 @@ void ToggleWideView(ViewState& v, Surface& picture);
 // units up make the scale dy larger, and a scale of zero or below is refused. The base a
 // drag works from moves with it. Says whether the view changed.
 bool WheelZoom(ViewState& v, float dy);
+
+// The part of the picture's width and height that a fitted trajectory leaves free on each side.
+constexpr double FitMargin = 0.08;
+
+// Scale and offsets, with the bases a drag works from, such that the whole trajectory of the
+// tables lies in the picture's coordinate system inside the margin, centred; the turn stays.
+// Samples that are not finite are left out. A trajectory that projects to a single point
+// keeps the scale and is centred. Says whether the view changed; with nothing to fit, or a
+// picture without a usable coordinate system, it stays.
+bool FitView(ViewState& v, const Surface& picture, const model::MotionTables& tables);
 
 // Back to the start-up angles, scale and offsets, with the bases a drag works from, and to
 // the narrow view.

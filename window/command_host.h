@@ -12,6 +12,7 @@
 #include "window/playback.h"
 #include "window/undo.h"
 #include "pictures/picture.h"
+#include "window/playback.h"
 
 #include <QList>
 #include <QSize>
@@ -68,6 +69,8 @@ public:
     virtual void SetPlaybackSpeed(PlaybackSpeed speed) = 0;
     // "Výchozí pohled".
     virtual void ResetView() = 0;
+    // "Celý pohyb v pohledu": the view's scale and shift that show the whole trajectory.
+    virtual void FitView() = 0;
     // After an example's equations: the view and the graphs that show it well.
     virtual void ShowExample(const ExampleShowing& showing) = 0;
     // Steps over the last change of the equations; false when there is none.

@@ -159,6 +159,8 @@ Commands::Commands(CommandHost& host)
     , redo_(MakeAction(form_, QT_TR_NOOP("Znovu"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
     , resetView_(
           MakeAction(form_, QT_TR_NOOP("Výchozí pohled"), QKeySequence(Qt::CTRL | Qt::Key_R)))
+    , fitView_(
+          MakeAction(form_, QT_TR_NOOP("Celý pohyb v pohledu"), QKeySequence(Qt::CTRL | Qt::Key_F)))
     , start_(MakeAction(form_, QT_TR_NOOP("Start"), QKeySequence()))
     , stopOrContinue_(MakeAction(form_, QT_TR_NOOP("Stop"), QKeySequence()))
     , help_(MakeAction(form_, QT_TR_NOOP("Nápověda"), QKeySequence(Qt::Key_F1)))
@@ -213,7 +215,8 @@ Commands::Commands(CommandHost& host)
     connect(windowPicture_, &QAction::triggered, this,
             [this] { AskAndSavePicture(CommandHost::Picture::Window); });
     connect(copyPicture_, &QAction::triggered, this, [this] {
-        if (Allowed()) QApplication::clipboard()->setImage(PictureImage(CommandHost::Picture::Window));
+        if (Allowed())
+            QApplication::clipboard()->setImage(PictureImage(CommandHost::Picture::Window));
     });
     connect(quit_, &QAction::triggered, this, [this] { host_.Press(CommandHost::Button::End); });
     // What the user typed and has not left yet is a change of its own, stepped over first.
@@ -230,12 +233,15 @@ Commands::Commands(CommandHost& host)
     connect(resetView_, &QAction::triggered, this, [this] {
         if (Allowed()) host_.ResetView();
     });
+    connect(fitView_, &QAction::triggered, this, [this] {
+        if (Allowed()) host_.FitView();
+    });
     connect(start_, &QAction::triggered, this, [this] { host_.Press(CommandHost::Button::Start); });
     connect(stopOrContinue_, &QAction::triggered, this,
             [this] { host_.Press(CommandHost::Button::StopOrContinue); });
     connect(about_, &QAction::triggered, this, [this] {
         if (!Allowed()) return;
-        QMessageBox box(QMessageBox::NoIcon, tr("O programu"),
+        QMessageBox box(QMessageBox::NoIcon, about_->text().remove(QLatin1Char('&')),
                         tr("<h3>Pohybovnik %1</h3><p>Kinematika bodu v prostoru: poloha, "
                            "rychlost a zrychlení, jeho tečná a normálová složka.</p>"
                            "<p>Licence: GPL-3.0-or-later (GNU General Public License verze 3 "
@@ -259,7 +265,9 @@ Commands::Commands(CommandHost& host)
         if (Allowed()) EditFreeForm();
     });
     connect(help_, &QAction::triggered, this, [this] {
-        if (Allowed()) RunDialog(form_, *ShowHelp(&form_));
+        if (!Allowed()) return;
+        const model::Equations& eq = host_.CurrentEquations();
+        RunDialog(form_, *ShowHelp(&form_, {eq.TimeStart, eq.TimeEnd}));
     });
     connect(picture_, &QAction::triggered, this, [this] { AskAndSavePicture(lastChoice_.what); });
     connect(print_, &QAction::triggered, this, &Commands::Print);
@@ -592,7 +600,11 @@ void Commands::Refresh() {
     redo_->setEnabled(host_.CanRedo());
     redo_->setText(history.undone.empty() ? tr("Znovu")
                                           : tr("Znovu: %1").arg(ChangeName(history.undone.back())));
-    const QString caption = host_.StopOrContinueCaption();
+    // The button's caption, as the menu names it, with a mnemonic where the language has one.
+    static const char* const continueOnForm = "Pokračuj";
+    const QString shown = QCoreApplication::translate("Form1", continueOnForm);
+    const QString caption =
+        host_.StopOrContinueCaption() == shown ? Commands::tr("Pokračuj") : Commands::tr("Stop");
     // Space presses the one of the two buttons that fits; the menu shows it there.
     const QString space = QStringLiteral("\t") + tr("Mezerník");
     const bool idle = host_.PlaybackIdle();

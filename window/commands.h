@@ -75,6 +75,7 @@ public:
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
     QAction* resetViewAction() const { return resetView_; }
+    QAction* fitViewAction() const { return fitView_; }
     QAction* startAction() const { return start_; }
     QAction* stopOrContinueAction() const { return stopOrContinue_; }
     // Checkable and exclusive, from the slowest.
@@ -138,6 +139,7 @@ private:
     QAction* undo_;
     QAction* redo_;
     QAction* resetView_;
+    QAction* fitView_;
     QAction* start_;
     QAction* stopOrContinue_;
     QList<QAction*> speeds_;

@@ -17,6 +17,8 @@ struct ExampleShowing {
     std::optional<view::Preset> along; // none: the start-up view
     // The chooser's quantities, [graph][axis]: horizontal, then vertical.
     int16_t graph[2][2];
+    // The view's scale and shift fitted to the whole motion; else those of the start-up.
+    bool fit;
 };
 
 // One row per example, in the order of model::Examples().

@@ -27,28 +27,28 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLocale>
-#include <QVariant>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QValidator>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -372,7 +372,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        RetranslateForm(*ui_, *this);
+        RetranslateForm(*ui_, *this, Span());
         ShowStopCaption();
         NameChooserFields(*ui_);
         if (expression_) NameExpressionLabel(*expression_);
@@ -389,6 +389,9 @@ void Form1::closeEvent(QCloseEvent*) {
 
 void Form1::Load() {
     show();
+    // The window that holds the form may have taken the focus from the view while it took
+    // the form in; Space then plays, as a first look at the motion wants.
+    ui_->Picture1->setFocus(Qt::OtherFocusReason);
     Initialise();
     ComputeMotion();
     AnnounceChanges(*this);
@@ -415,6 +418,8 @@ void Form1::Initialise() {
 
 void Form1::ComputeMotion() {
     model::ComputeMotion(equations_, *tables_);
+    ClearReadOut();
+    ShowHelpSpan(*ui_, *this, Span());
     BuildGraphData();
     DrawGraphs();
     playback_.CurSample = 0;
@@ -470,6 +475,16 @@ void Form1::ShowGraphSelection() {
 void Form1::ShowReadOut(float x, float y) {
     SetValueText(*ui_->Label22, GeneralFittingText(x, *ui_->Label22));
     SetValueText(*ui_->Label23, GeneralFittingText(y, *ui_->Label23));
+}
+
+HelpSpan Form1::Span() const {
+    return {equations_.TimeStart, equations_.TimeEnd};
+}
+
+// The values read under the pointer belong to the motion they were read from.
+void Form1::ClearReadOut() {
+    SetValueText(*ui_->Label22, QString());
+    SetValueText(*ui_->Label23, QString());
 }
 
 void Form1::DrawScene() {
@@ -529,7 +544,8 @@ void Form1::SetScrollValue(int16_t value) {
 
 void Form1::ShowStep() {
     const QScreen* screen = ui_->Picture1->screen();
-    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0, SampleInterval(playback_.Speed, model::SampleTimeStep(equations_)));
+    pacer_.ShowStep(*clock_, screen ? screen->refreshRate() : 0.0,
+                    SampleInterval(playback_.Speed, model::SampleTimeStep(equations_)));
 }
 
 void Form1::SetPlaybackSpeed(PlaybackSpeed speed) {
@@ -665,6 +681,7 @@ void Form1::ShowExample(const ExampleShowing& showing) {
         QRadioButton* presets[] = {ui_->Option8, ui_->Option9, ui_->Option10};
         presets[static_cast<int>(*showing.along)]->setChecked(true);
     }
+    if (showing.fit) FitView();
     for (int g = 0; g < 2; ++g)
         for (int a = 0; a < 2; ++a)
             graphs_.GraphSel[a][g] = showing.graph[g][a];
@@ -691,6 +708,8 @@ void Form1::EndPreview() {
     equations_ = before->equations;
     *tables_ = *before->tables;
     ShowEditorRows(*ui_, equations_, editor_.CurCoord, nullptr);
+    ClearReadOut();
+    ShowHelpSpan(*ui_, *this, Span());
     BuildGraphData();
     SetScrollValue(before->playback.CurSample);
     playback_ = before->playback;
@@ -753,7 +772,6 @@ pictures::Scene Form1::PictureScene() {
                 place.labels.push_back(
                     {label.geometry(), label.text(), label.font(), label.alignment()});
             }
-
     }
     return scene;
 }
@@ -832,6 +850,10 @@ void Form1::ResetView() {
     ClearPresetMarks();
     view::ResetView(view_, *ui_->Picture1);
     DrawScene();
+}
+
+void Form1::FitView() {
+    if (view::FitView(view_, *ui_->Picture1, *tables_)) DrawScene();
 }
 
 void Form1::Picture1_MouseDown(int16_t button, float x, float y) {

@@ -22,6 +22,7 @@
 #include "view/view_state.h"
 #include "window/command_host.h"
 #include "window/editor.h"
+#include "window/help.h"
 #include "window/playback.h"
 #include "window/undo.h"
 
@@ -105,6 +106,8 @@ public:
     // "Výchozí pohled": the spatial view's start-up angles, scale and offsets, and the
     // narrow view; Ctrl+R.
     void ResetView() override;
+    // "Celý pohyb v pohledu", Ctrl+F: the turn stays, and a plane's mark with it.
+    void FitView() override;
 
     const UndoHistory& undoHistory() const { return undo_; }
     // What the status bar under the window shows.
@@ -149,6 +152,9 @@ private:
     void DrawGraphs();
     void ShowGraphSelection();
     void ShowReadOut(float x, float y);
+    void ClearReadOut();
+    // The span the help speaks of.
+    HelpSpan Span() const;
     // No preset marked: the view has left the one applied.
     void ClearPresetMarks();
 
@@ -231,7 +237,7 @@ private:
     UndoHistory undo_;
     std::unique_ptr<RefusalNote> note_;
     QString stopCaption_ = CaptionStop; // as playback knows it; shown translated
-    QLabel* expression_ = nullptr; // a coordinate's expression, over the editor's rows
+    QLabel* expression_ = nullptr;      // a coordinate's expression, over the editor's rows
     // What the window showed before a preview, to be put back.
     struct BeforePreview {
         model::Equations equations;

@@ -6,6 +6,7 @@
 #include "window/picture_box.h"
 #include "window/scaled_rect.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QToolTip>
@@ -13,15 +14,21 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-QFont ScaledFont(QFont font, double zoom) {
+QFont ZoomedFont(QFont font, double zoom) {
     if (font.pointSizeF() > 0.0)
         font.setPointSizeF(font.pointSizeF() * zoom);
     else if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, ScaledCoordinate(font.pixelSize(), zoom)));
     if (font.letterSpacingType() == QFont::AbsoluteSpacing)
         font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * zoom);
+    return font;
+}
+
+namespace {
+
+// The application's font as the surroundings were defined with it.
+const QFont& DefinedApplicationFont() {
+    static const QFont font = QApplication::font();
     return font;
 }
 
@@ -55,7 +62,8 @@ void FormScaler::Record(QWidget& widget) {
     const auto* frame = qobject_cast<const QFrame*>(&widget);
     const bool drawsFrame = frame != nullptr && frame->frameShape() != QFrame::NoFrame;
     controls_.push_back({&widget, widget.geometry(), widget.font(),
-                         widget.testAttribute(Qt::WA_SetFont), drawsFrame ? frame->lineWidth() : 0});
+                         widget.testAttribute(Qt::WA_SetFont),
+                         drawsFrame ? frame->lineWidth() : 0});
     if (qobject_cast<QGroupBox*>(&widget) != nullptr)
         for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             Record(*child);
@@ -64,15 +72,15 @@ void FormScaler::Record(QWidget& widget) {
 void FormScaler::Apply(double zoom) {
     if (!(zoom > 0.0) || !std::isfinite(zoom)) return;
     zoom_ = zoom;
-    form_.setFont(ScaledFont(definedFont_, zoom));
+    form_.setFont(ZoomedFont(definedFont_, zoom));
     form_.setFixedSize(ScaledRect(QRect(QPoint(0, 0), definedSize_), zoom).size());
     form_.setProperty(ZoomProperty, zoom);
-    QToolTip::setFont(ScaledFont(DefinedToolTipFont(), zoom));
+    QToolTip::setFont(ZoomedFont(DefinedToolTipFont(), zoom));
     for (const Defined& control : controls_) {
         QWidget* widget = control.widget;
         if (widget == nullptr) continue;
         widget->setProperty(ZoomProperty, zoom);
-        if (control.ownFont) widget->setFont(ScaledFont(control.font, zoom));
+        if (control.ownFont) widget->setFont(ZoomedFont(control.font, zoom));
         if (auto* picture = qobject_cast<PictureBox*>(widget))
             picture->SetZoom(zoom);
         else
@@ -80,4 +88,25 @@ void FormScaler::Apply(double zoom) {
         if (control.lineWidth > 0)
             static_cast<QFrame*>(widget)->setLineWidth(ScaledLineWidth(control.lineWidth, zoom));
     }
+}
+
+void SetSurroundingsZoom(double zoom) {
+    if (!(zoom > 0.0) || !std::isfinite(zoom) || zoom == SurroundingsZoom()) return;
+    const QFont& defined = DefinedApplicationFont();
+    // The application's font replaces the fonts of single classes, the tool tips' among them.
+    const QFont tip = QToolTip::font();
+    qApp->setProperty(ZoomProperty, zoom);
+    QApplication::setFont(zoom == 1.0 ? defined : ZoomedFont(defined, zoom));
+    QToolTip::setFont(tip);
+    // Qt tells the windows of a new font only once its event loop runs; the window is sized
+    // before that.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QEvent change(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
+}
+
+double SurroundingsZoom() {
+    const QVariant zoom = qApp != nullptr ? qApp->property(ZoomProperty) : QVariant();
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
 }

@@ -20,6 +20,16 @@
 
 inline constexpr char ZoomProperty[] = "pohybovnikZoom";
 
+// A font grown by zoom: its point or pixel size and absolute letter spacing.
+QFont ZoomedFont(QFont font, double zoom);
+
+// Grows everything around the form with it: the application's font, which the menu bar, the
+// status bar, the menus and the dialogs take, and the style's measures of every widget that
+// is not the form's (the application carries the zoom as ZoomProperty). Zoom 1 puts back the
+// fonts the application had before the first call.
+void SetSurroundingsZoom(double zoom);
+double SurroundingsZoom();
+
 class FormScaler {
 public:
     explicit FormScaler(QWidget& form);

@@ -3,9 +3,12 @@
 
 #include "window/help.h"
 
+#include "model/motion.h"
 #include "view/palette16.h"
 #include "view/scene_colours.h"
 #include "window/form1_tables.h"
+#include "window/form_scaler.h"
+#include "window/language.h"
 #include "window/playback.h"
 
 #include "ui_form1.h"
@@ -18,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -92,6 +96,31 @@ void InstallLiveNames() {
 // The help's texts are Czech, marked for the translation tools in context "Help".
 QString Tr(const char* text) {
     return QCoreApplication::translate("Help", text);
+}
+
+// Seconds as the language in force writes them, without trailing zeros.
+QString Seconds(double t) {
+    const QLocale locale(CurrentLanguage() == Language::Czech ? QLocale::Czech : QLocale::English);
+    QString text = locale.toString(t, 'f', 3);
+    const QChar point = locale.decimalPoint().front();
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(point)) text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// The span's numbers that the help speaks of: its ends, a step of the time cursor and a
+// click in its track.
+struct SpanTexts {
+    QString start;
+    QString end;
+    QString step;
+    QString page;
+};
+
+SpanTexts TextsOf(HelpSpan span) {
+    const double step = (span.end - span.start) / model::SampleMax;
+    return {Seconds(span.start), Seconds(span.end), Seconds(step), Seconds(10 * step)};
 }
 
 struct ControlHelp {
@@ -231,7 +260,8 @@ void ApplyEditor(Ui::Form1& ui) {
          QT_TRANSLATE_NOOP("Help", "t, konec exponentu"), EditorText},
 
         {ui.Command4,
-         QT_TRANSLATE_NOOP("Help", "Přepočítá pohyb podle upravených rovnic a vrátí čas na 0 s"),
+         QT_TRANSLATE_NOOP("Help",
+                           "Přepočítá pohyb podle upravených rovnic a vrátí čas na začátek"),
          QT_TRANSLATE_NOOP("Help", "Přepočítej"),
          QT_TRANSLATE_NOOP(
              "Help",
@@ -335,10 +365,31 @@ void ApplyGraphs(Ui::Form1& ui) {
         DescribeGraph(ui, sets[g], static_cast<int>(g) + 1, Pictures, Choice);
 }
 
+constexpr char PlaybackHelp[] = QT_TRANSLATE_NOOP(
+    "Help", "Přehrávání posouvá časový kurzor po %1 s až do %2 s; pohled, grafy a okamžité "
+            "hodnoty jdou s ním.");
+constexpr char StartTip[] = QT_TRANSLATE_NOOP("Help", "Přehraje pohyb od času %1 s");
+constexpr char ScrollTip[] =
+    QT_TRANSLATE_NOOP("Help", "Časový kurzor: šipka posune o %1 s, klik do dráhy o %2 s");
+constexpr char ScrollDescription[] = QT_TRANSLATE_NOOP(
+    "Help", "Volí okamžik od %1 do %2 s, který ukazuje prostorový pohled, grafy a okamžité "
+            "hodnoty.");
+constexpr char TimeTip[] =
+    QT_TRANSLATE_NOOP("Help", "Čas okamžiku časového kurzoru v sekundách (%1–%2 s)");
+
+// The texts that name the span's numbers.
+void ApplySpan(Ui::Form1& ui, HelpSpan span) {
+    const SpanTexts t = TextsOf(span);
+    const QString playback = Tr(PlaybackHelp).arg(t.step, t.end);
+    ui.Command1->setToolTip(Tr(StartTip).arg(t.start));
+    ui.Command1->setAccessibleDescription(playback);
+    ui.Command2->setAccessibleDescription(playback);
+    ui.HScroll1->setToolTip(Tr(ScrollTip).arg(t.step, t.page));
+    ui.HScroll1->setAccessibleDescription(Tr(ScrollDescription).arg(t.start, t.end));
+    ui.Label48->setToolTip(Tr(TimeTip).arg(t.start, t.end));
+}
+
 void ApplyViewAndTime(Ui::Form1& ui) {
-    constexpr char Playback[] = QT_TRANSLATE_NOOP(
-        "Help", "Přehrávání posouvá časový kurzor po 0,05 s až do 20 s; pohled, grafy a okamžité "
-                "hodnoty jdou s ním.");
     Apply({
         {ui.Picture1,
          QT_TRANSLATE_NOOP(
@@ -351,24 +402,16 @@ void ApplyViewAndTime(Ui::Form1& ui) {
              "Osy, trajektorie, bod a zapnuté vektory. Tažení levým tlačítkem otáčí, pravým "
              "nahoru zvětšuje a dolů zmenšuje, prostředním posouvá; dvojklik rozšíří nebo zúží "
              "pohled.")},
-        {ui.Command1, QT_TRANSLATE_NOOP("Help", "Přehraje pohyb od času 0 s"),
-         QT_TRANSLATE_NOOP("Help", "Start"), Playback},
-        {ui.HScroll1,
-         QT_TRANSLATE_NOOP("Help", "Časový kurzor: šipka posune o 0,05 s, klik do dráhy o 0,5 s"),
-         QT_TRANSLATE_NOOP("Help", "Časový kurzor"),
-         QT_TRANSLATE_NOOP(
-             "Help", "Volí okamžik od 0 do 20 s, který ukazuje prostorový pohled, grafy a okamžité "
-                     "hodnoty.")},
+        {ui.Command1, StartTip, QT_TRANSLATE_NOOP("Help", "Start"), PlaybackHelp},
+        {ui.HScroll1, ScrollTip, QT_TRANSLATE_NOOP("Help", "Časový kurzor"), ScrollDescription},
         {ui.Command2,
          QT_TRANSLATE_NOOP("Help",
                            "Stop zastaví přehrávání, Pokračuj je obnoví od zastaveného okamžiku"),
-         QT_TRANSLATE_NOOP("Help", "Přehrávání"), Playback},
+         QT_TRANSLATE_NOOP("Help", "Přehrávání"), PlaybackHelp},
         {ui.Label47, QT_TRANSLATE_NOOP("Help", "Čas okamžiku časového kurzoru v sekundách"),
          QT_TRANSLATE_NOOP("Help", "t — čas, popisek"),
          QT_TRANSLATE_NOOP("Help", "Popisek času vpravo.")},
-        {ui.Label48,
-         QT_TRANSLATE_NOOP("Help", "Čas okamžiku časového kurzoru v sekundách (0–20 s)"),
-         QT_TRANSLATE_NOOP("Help", "t — čas"),
+        {ui.Label48, TimeTip, QT_TRANSLATE_NOOP("Help", "t — čas"),
          QT_TRANSLATE_NOOP("Help",
                            "Čas okamžiku, který ukazuje pohled, grafy a okamžité hodnoty.")},
         {ui.Frame3, QT_TRANSLATE_NOOP("Help", "Natočí prostorový pohled na souřadnicovou rovinu"),
@@ -400,7 +443,7 @@ QString Swatch(int16_t colour) {
         .arg(c.b);
 }
 
-QString HelpText() {
+QString HelpText(HelpSpan span) {
     struct Colour {
         int16_t view::SceneColours::*drawn;
         const char* what;
@@ -430,6 +473,7 @@ QString HelpText() {
     for (const Colour& c : colours)
         list +=
             QStringLiteral("<li>%1 %2</li>").arg(Swatch(view::SceneColour.*c.drawn), Tr(c.what));
+    const SpanTexts t = TextsOf(span);
     QString speeds;
     for (const SpeedChoice& choice : PlaybackSpeeds())
         speeds += QStringLiteral("<tr><td><b>Ctrl+%1</b></td><td>%2</td></tr>")
@@ -453,14 +497,14 @@ QString HelpText() {
                "<h3>Barvy vektorů</h3><ul>%1</ul>"
                "<h3>Čas</h3>"
                "<ul>"
-               "<li><b>Start</b> přehraje pohyb od 0 s do 20 s, nejprve ve skutečném čase: "
+               "<li><b>Start</b> přehraje pohyb od %3 s do %4 s, nejprve ve skutečném čase: "
                "sekunda pohybu trvá sekundu. Zvolenou rychlost si program pamatuje.</li>"
                "<li><b>Stop</b> přehrávání zastaví, <b>Pokračuj</b> je obnoví od zastaveného "
                "okamžiku.</li>"
                "<li><b>Přepočítej</b> spočítá pohyb znovu z upravených rovnic a vrátí čas "
-               "na 0 s.</li>"
-               "<li>Posuvník je časový kurzor: šipka posune o 0,05 s, klik do dráhy "
-               "o 0,5 s.</li>"
+               "na začátek.</li>"
+               "<li>Posuvník je časový kurzor: šipka posune o %5 s, klik do dráhy "
+               "o %6 s.</li>"
                "</ul>"
                "<h3>Klávesy a nabídka</h3>"
                "<table cellspacing=\"0\" cellpadding=\"2\">"
@@ -470,9 +514,10 @@ QString HelpText() {
                "<tr><td><b>Ctrl+P</b></td><td>Tisk…</td></tr>"
                "<tr><td><b>F1</b></td><td>Nápověda</td></tr>"
                "<tr><td><b>Mezerník</b></td><td>Start, Stop a Pokračuj</td></tr>"
-               "<tr><td><b>← →</b></td><td>Časový kurzor o 0,05 s zpět a vpřed</td></tr>"
-               "<tr><td><b>Home, End</b></td><td>Časový kurzor na 0 s a na 20 s</td></tr>"
+               "<tr><td><b>← →</b></td><td>Časový kurzor o %5 s zpět a vpřed</td></tr>"
+               "<tr><td><b>Home, End</b></td><td>Časový kurzor na %3 s a na %4 s</td></tr>"
                "<tr><td><b>Ctrl+R</b></td><td>Výchozí pohled</td></tr>"
+               "<tr><td><b>Ctrl+F</b></td><td>Celý pohyb v pohledu</td></tr>"
                "<tr><td><b>Ctrl+Z</b></td><td>Zpět: rovnice před poslední změnou</td></tr>"
                "<tr><td><b>Ctrl+Y, Ctrl+Shift+Z</b></td><td>Znovu</td></tr>"
                "<tr><td><b>Shift+F10, klávesa nabídky</b></td><td>Nabídka místa, kde je "
@@ -482,7 +527,8 @@ QString HelpText() {
                "<p>Mezerník, šipky, Home a End platí všude mimo textová pole, kde píší; "
                "na tlačítku a zaškrtávacím či přepínacím poli mezerník stiskne či přepne "
                "právě je a šipky volí mezi přepínacími poli. V prostorovém pohledu Alt se "
-               "šipkami otáčí, Shift se šipkami posouvá, plus a minus zvětšují a zmenšují. Pravé tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu "
+               "šipkami otáčí, Shift se šipkami posouvá, plus a minus zvětšují a zmenšují. Pravé "
+               "tlačítko myši na pozadí okna, na rámečku, popisku nebo grafu "
                "otevře nabídku; všechny příkazy jsou i v nabídkách nad oknem.</p>"
                "<h3>Čísla v rovnicích</h3>"
                "<ul>"
@@ -494,14 +540,15 @@ QString HelpText() {
                "<li>Chybné zadání se zahodí a pole znovu ukáže uloženou hodnotu.</li>"
                "<li>Pohyb se změní až po stisknutí <b>Přepočítej</b>.</li>"
                "</ul>")
-        .arg(list, speeds);
+        .arg(list, speeds, t.start, t.end, t.step, t.page);
 }
 
 // Shows its texts again in the language in force whenever that changes.
 class HelpDialog : public QDialog {
 public:
-    explicit HelpDialog(QWidget* parent)
+    HelpDialog(QWidget* parent, HelpSpan span)
         : QDialog(parent)
+        , span_(span)
         , text_(new QTextBrowser(this))
         , buttons_(new QDialogButtonBox(QDialogButtonBox::Close, this)) {
         setObjectName(QStringLiteral("helpDialog"));
@@ -511,9 +558,15 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(text_);
         layout->addWidget(buttons_);
-        resize(540, 680);
+        // Its text grows with what surrounds the window, and so does the window.
+        resize(QSize(540, 680) * SurroundingsZoom());
         ShowTexts();
         text_->setFocus();
+    }
+
+    void SetSpan(HelpSpan span) {
+        span_ = span;
+        ShowTexts();
     }
 
 protected:
@@ -525,28 +578,30 @@ protected:
 private:
     void ShowTexts() {
         setWindowTitle(QCoreApplication::translate("Help", "Nápověda"));
-        text_->setHtml(HelpText());
+        text_->setHtml(HelpText(span_));
         text_->setAccessibleName(QCoreApplication::translate("Help", "Text nápovědy"));
         buttons_->button(QDialogButtonBox::Close)
             ->setText(QCoreApplication::translate("Help", "Zavřít"));
     }
 
+    HelpSpan span_;
     QTextBrowser* text_;
     QDialogButtonBox* buttons_;
 };
 
 } // namespace
 
-void ApplyHelp(Ui::Form1& ui) {
+void ApplyHelp(Ui::Form1& ui, HelpSpan span) {
     InstallLiveNames();
     ApplyDisplayOptions(ui);
     ApplyValuesPanel(ui);
     ApplyEditor(ui);
     ApplyGraphs(ui);
     ApplyViewAndTime(ui);
+    ApplySpan(ui, span);
 }
 
-void RetranslateForm(Ui::Form1& ui, QWidget& form) {
+void RetranslateForm(Ui::Form1& ui, QWidget& form, HelpSpan span) {
     // uic's retranslation blanks the labels whose text the program sets: those are the live ones.
     QList<std::pair<QLabel*, QString>> filled;
     for (QLabel* label : form.findChildren<QLabel*>())
@@ -554,14 +609,30 @@ void RetranslateForm(Ui::Form1& ui, QWidget& form) {
     ui.retranslateUi(&form);
     for (const auto& [label, text] : filled)
         label->setText(text);
-    ApplyHelp(ui);
+    ApplyHelp(ui, span);
 }
 
-QDialog* ShowHelp(QWidget* parent) {
-    QDialog* dialog = parent == nullptr ? nullptr
-                                        : parent->findChild<QDialog*>(QStringLiteral("helpDialog"),
-                                                                      Qt::FindDirectChildrenOnly);
-    if (dialog == nullptr) dialog = new HelpDialog(parent);
+namespace {
+
+HelpDialog* OpenHelp(QWidget* parent) {
+    return parent == nullptr ? nullptr
+                             : dynamic_cast<HelpDialog*>(parent->findChild<QDialog*>(
+                                   QStringLiteral("helpDialog"), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+void ShowHelpSpan(Ui::Form1& ui, QWidget& parent, HelpSpan span) {
+    ApplySpan(ui, span);
+    if (HelpDialog* dialog = OpenHelp(&parent)) dialog->SetSpan(span);
+}
+
+QDialog* ShowHelp(QWidget* parent, HelpSpan span) {
+    HelpDialog* dialog = OpenHelp(parent);
+    if (dialog == nullptr)
+        dialog = new HelpDialog(parent, span);
+    else
+        dialog->SetSpan(span);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -8,8 +8,8 @@
 #include "window/language.h"
 #include "window/scale_host.h"
 
-#include <QCloseEvent>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,7 +65,7 @@ void MainWindow::BuildMenus() {
     file->addSeparator();
     file->addAction(c.quitAction());
 
-    QMenu* edit = menu(QT_TR_NOOP("Ú&pravy"));
+    QMenu* edit = menu(QT_TR_NOOP("Úpr&avy"));
     edit->addAction(c.undoAction());
     edit->addAction(c.redoAction());
     edit->addSeparator();
@@ -73,6 +73,7 @@ void MainWindow::BuildMenus() {
 
     QMenu* view = menu(QT_TR_NOOP("&Zobrazení"));
     view->addAction(c.resetViewAction());
+    view->addAction(c.fitViewAction());
     view->addSeparator();
     view->addAction(host_->FullScreenAction());
     view->addAction(host_->ZoomInAction());

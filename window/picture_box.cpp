@@ -216,10 +216,9 @@ void PictureBox::EndBase() {
 }
 
 PictureBox::BaseState PictureBox::KeptState(std::uint64_t key) const {
-    return {key,           size(),     devicePixelRatioF(),
-            ScaleLeft(),   ScaleTop(), ScaleWidth(),
-            ScaleHeight(), Pen(),      font(),
-            zoom_};
+    return {key,        size(),       devicePixelRatioF(), ScaleLeft(),
+            ScaleTop(), ScaleWidth(), ScaleHeight(),       Pen(),
+            font(),     zoom_};
 }
 
 bool PictureBox::BeginTop(std::uint64_t key) {
@@ -332,6 +331,26 @@ void PictureBox::paintEvent(QPaintEvent* e) {
                            QSizeF(e->rect().size()) * devicePixelRatioF()));
     else
         p.fillRect(e->rect(), Qt::white);
+    if (hasFocus() && !paintsBlank_) {
+        // Two pixels at the defined size, inside the edge, in the colour of a selection.
+        const int width = std::max(1, static_cast<int>(std::lround(2.0 * zoom_)));
+        QPen pen(palette().color(QPalette::Highlight), width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const double inset = width / 2.0;
+        p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+void PictureBox::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {

@@ -28,7 +28,8 @@
 // directly by at most one level of 255 in a few edge pixels.
 //
 // The pointer shape is the widget's cursor (setCursor). The box takes the focus on a
-// click, before MouseDown. It is placed by geometry, not by a layout, so that setting the
+// click, before MouseDown, and shows it by a frame along its edge, laid over the picture
+// and never part of it. It is placed by geometry, not by a layout, so that setting the
 // outer width in code resizes it.
 //
 // A zoomed box stands at its defined geometry times the zoom while its outer size in
@@ -92,6 +93,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
     void RenderClear() override;
     void RenderLine(float x1, float y1, float x2, float y2, std::optional<int16_t> colour) override;

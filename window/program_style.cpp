@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -27,6 +28,29 @@ constexpr int IndicatorSpacing = 4;
 constexpr int CaptionIndent = 8;
 constexpr int CaptionGap = 2;
 
+// The zoom a control is laid out at: its own, or its form's for the parts a control is built
+// of; none for what surrounds the form.
+std::optional<double> FormZoomOf(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        const QVariant zoom = widget->property(ZoomProperty);
+        if (zoom.isValid()) return zoom.toDouble();
+    }
+    return std::nullopt;
+}
+
+// A measure of this style grows with the zoom of the control it is asked for.
+double ZoomOf(const QWidget* widget) {
+    return FormZoomOf(widget).value_or(SurroundingsZoom());
+}
+
+int Zoomed(int pixels, double zoom) {
+    return zoom == 1.0 ? pixels : std::max(1, static_cast<int>(std::lround(pixels * zoom)));
+}
+
+int Zoomed(int pixels, const QWidget* widget) {
+    return Zoomed(pixels, ZoomOf(widget));
+}
+
 // The Windows style's scroll bars with a thumb at least as long as the bar is high: a short
 // bar over a long range keeps a thumb that is easy to catch.
 class ClassicScrollBars : public QProxyStyle {
@@ -37,21 +61,36 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         if (metric == PM_ScrollBarSliderMin) metric = PM_ScrollBarExtent;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        // The arrows stay square in a scroll bar the zoom makes higher or lower.
+        return metric == PM_ScrollBarExtent ? Zoomed(pixels, widget) : pixels;
     }
+
+    // The Windows style insets an arrow 4 px into its button, which leaves none in the buttons
+    // of a bar zoomed below its defined size; there the inset shrinks with the button.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if ((element != CE_ScrollBarAddLine && element != CE_ScrollBarSubLine) || bar == nullptr)
+            return;
+        const int side = std::min(option->rect.width(), option->rect.height());
+        if (side >= DefinedArrowButton) return;
+        const bool horizontal = bar->orientation == Qt::Horizontal;
+        const bool add = element == CE_ScrollBarAddLine;
+        PrimitiveElement arrow = horizontal ? (add ? PE_IndicatorArrowRight : PE_IndicatorArrowLeft)
+                                            : (add ? PE_IndicatorArrowDown : PE_IndicatorArrowUp);
+        if (horizontal && bar->direction == Qt::RightToLeft)
+            arrow = add ? PE_IndicatorArrowLeft : PE_IndicatorArrowRight;
+        QStyleOption arrowOption = *option;
+        const int inset = std::max(1, side / 4);
+        arrowOption.rect = option->rect.adjusted(inset, inset, -inset, -inset);
+        proxy()->drawPrimitive(arrow, &arrowOption, painter, widget);
+    }
+
+private:
+    static constexpr int DefinedArrowButton = 16;
 };
-
-// The zoom the window's controls are laid out at; a measure of this style grows with it.
-double ZoomOf(const QWidget* widget) {
-    if (widget == nullptr) return 1.0;
-    const QVariant zoom = widget->property(ZoomProperty);
-    return zoom.isValid() ? zoom.toDouble() : 1.0;
-}
-
-int Zoomed(int pixels, const QWidget* widget) {
-    const double zoom = ZoomOf(widget);
-    return zoom == 1.0 ? pixels : std::max(1, static_cast<int>(std::lround(pixels * zoom)));
-}
 
 } // namespace
 
@@ -74,8 +113,13 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_ScrollBarSliderMin:
         return classic_->pixelMetric(metric, option, widget);
     default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        break;
     }
+    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    // The form places its controls itself; around it margins, frames and spaces grow with the
+    // fonts. Zero and the negative "ask the layout" values stay.
+    if (pixels <= 0 || FormZoomOf(widget)) return pixels;
+    return Zoomed(pixels, SurroundingsZoom());
 }
 
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -5,6 +5,7 @@
 
 #include "files/settings_file.h"
 #include "window/form1.h"
+#include "window/form_scaler.h"
 #include "window/language.h"
 #include "window/scaled_rect.h"
 
@@ -23,15 +24,20 @@
 namespace {
 
 // Below half size the 8-point captions cannot be read; four times fills a 4K projector.
-constexpr std::array<double, 12> ZoomSteps{0.5, 0.67, 0.75, 0.9,  1.0, 1.1,
-                                           1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+constexpr std::array<double, 12> ZoomSteps{0.5,  0.67, 0.75, 0.9, 1.0, 1.1,
+                                           1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
 constexpr double LargestStep = 4.0;
 // Zooms closer than this are the same step.
 constexpr double SameZoom = 1e-6;
+// A zoom found for the screen this close to the largest is taken.
+constexpr double CloseEnough = 1e-3;
 // A window up to this much larger than a step still shows that step.
 constexpr double SnapPixels = 2.0;
 // While the window is being resized its size is written once it has settled.
 constexpr int RememberDelayMs = 300;
+// What surrounds the form keeps its zoom while the window's size asks for one this much
+// larger or smaller.
+constexpr double SurroundingsSlack = 0.05;
 
 const QString ZoomKey = QStringLiteral("window/zoom");
 const QString FullScreenKey = QStringLiteral("window/fullScreen");
@@ -74,6 +80,7 @@ ScaleHost::ScaleHost(Form1& form, QWidget* parent)
     fullScreen_->setCheckable(true);
     connect(fullScreen_, &QAction::toggled, this, &ScaleHost::SetFullScreen);
     connect(zoomIn_, &QAction::triggered, this, [this] {
+        DefinedAround();
         const double zoom = StepAbove(Scale());
         if (zoom > Scale() + SameZoom && zoom <= LargestZoom() + SameZoom) StepTo(zoom);
     });
@@ -83,6 +90,10 @@ ScaleHost::ScaleHost(Form1& form, QWidget* parent)
     rememberLater_.setSingleShot(true);
     rememberLater_.setInterval(RememberDelayMs);
     connect(&rememberLater_, &QTimer::timeout, this, &ScaleHost::Remember);
+}
+
+ScaleHost::~ScaleHost() {
+    SetSurroundingsZoom(1.0);
 }
 
 std::span<const double> ScaleHost::Steps() {
@@ -137,6 +148,7 @@ void ScaleHost::resizeEvent(QResizeEvent*) {
 }
 
 void ScaleHost::Fit() {
+    FollowSurroundings();
     const double zoom = FittingZoom(size(), defined_);
     if (!(zoom > 0.0)) return;
     if (std::abs(zoom - form_.Scale()) > SameZoom) form_.SetScale(zoom);
@@ -152,17 +164,49 @@ void ScaleHost::SizeWindowFor(double zoom) {
     wanted_ = zoom;
     updateGeometry();
     QWidget* w = window();
+    DefinedAround();
+    SetSurroundingsZoom(zoom);
     if (w == this) {
         resize(sizeHint());
     } else if (!w->isVisible()) {
-        if (QLayout* layout = w->layout()) layout->activate();
-        w->resize(w->sizeHint());
+        w->resize(sizeHint() + Around());
     } else {
-        // Menus and bars around the host keep their size.
-        const QSize around = w->frameGeometry().size() - w->size();
-        w->resize(sizeHint() + (w->size() - size()));
-        KeepOnScreen(w->pos(), around);
+        const QSize frame = w->frameGeometry().size() - w->size();
+        w->resize(sizeHint() + Around());
+        KeepOnScreen(w->pos(), frame);
     }
+}
+
+QSize ScaleHost::Around() const {
+    QWidget* w = window();
+    if (w == this || w->layout() == nullptr) return {0, 0};
+    // A bar that has not been shown yet tells its window nothing of a new font by itself.
+    for (QWidget* bar : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bar->updateGeometry();
+    for (QLayout* layout : w->findChildren<QLayout*>())
+        layout->invalidate();
+    w->layout()->invalidate();
+    w->layout()->activate();
+    return {0, std::max(0, w->sizeHint().height() - sizeHint().height())};
+}
+
+QSize ScaleHost::DefinedAround() {
+    if (!definedAround_) {
+        const double zoom = SurroundingsZoom();
+        const QSize around = Around();
+        definedAround_ =
+            QSize(around.width(), static_cast<int>(std::lround(around.height() / zoom)));
+    }
+    return *definedAround_;
+}
+
+void ScaleHost::FollowSurroundings() {
+    const QWidget* w = window();
+    const double zoom = w == this ? FittingZoom(size(), defined_)
+                                  : FittingZoom(w->size(), defined_ + DefinedAround());
+    if (!(zoom > 0.0)) return;
+    const double now = SurroundingsZoom();
+    if (std::abs(zoom - now) > SurroundingsSlack * now) SetSurroundingsZoom(zoom);
 }
 
 // A larger window moves up and left as far as it must to stay on the screen.
@@ -171,8 +215,8 @@ void ScaleHost::KeepOnScreen(QPoint place, QSize frame) {
     if (const QScreen* screen = w->screen()) {
         const QRect available = screen->availableGeometry();
         const QSize outer = w->size() + frame;
-        place.setX(std::max(available.left(),
-                            std::min(place.x(), available.right() + 1 - outer.width())));
+        place.setX(
+            std::max(available.left(), std::min(place.x(), available.right() + 1 - outer.width())));
         place.setY(std::max(available.top(),
                             std::min(place.y(), available.bottom() + 1 - outer.height())));
     }
@@ -190,12 +234,15 @@ void ScaleHost::StepTo(double zoom) {
     Remember();
 }
 
-double ScaleHost::LargestZoom() const {
+double ScaleHost::LargestZoom() {
     const QWidget* w = window();
     const QScreen* screen = w->screen();
     if (screen == nullptr) return LargestStep;
-    const QSize around = w->isVisible() ? w->frameGeometry().size() - size() : QSize();
-    return std::max(1.0, FittingZoom(screen->availableGeometry().size() - around, defined_));
+    const QSize frame = w->isVisible() ? w->frameGeometry().size() - w->size() : QSize(0, 0);
+    // The bars grow with the zoom as the form does.
+    const double fit =
+        FittingZoom(screen->availableGeometry().size() - frame, defined_ + DefinedAround());
+    return std::max(1.0, fit);
 }
 
 void ScaleHost::SetFullScreen(bool on) {
@@ -220,16 +267,60 @@ void ScaleHost::ShowRemembered() {
         full = settings->value(FullScreenKey, false).toBool();
     }
     if (!std::isfinite(zoom)) zoom = 1.0;
-    zoom = std::clamp(zoom, Steps().front(), std::max(Steps().front(), LargestZoom()));
+    DefinedAround();
+    zoom = ZoomOnScreen(std::clamp(zoom, Steps().front(), LargestStep), QSize(0, 0));
     normalZoom_ = zoom;
     SizeWindowFor(zoom);
 
     QWidget* w = window();
     KeepOnScreen(startPlace_);
-    if (full)
+    if (full) {
         w->showFullScreen();
-    else
+    } else {
         w->show();
+        QTimer::singleShot(0, this, &ScaleHost::KeepWholeOnScreen);
+    }
+}
+
+// Never larger than the screen, also below the defined size: the bars at the zoom tried are
+// measured, and a smaller zoom has smaller bars.
+double ScaleHost::ZoomOnScreen(double zoom, QSize frame) {
+    const QScreen* screen = window()->screen();
+    if (screen == nullptr) return zoom;
+    const QSize available = screen->availableGeometry().size() - frame;
+    const double wanted = zoom;
+    const auto fitting = [&] {
+        SetSurroundingsZoom(zoom);
+        return FittingZoom(available - Around(), defined_);
+    };
+    // Each try comes closer, by the bars' small share of the height; the last one shrinks, so
+    // that the bars only lose what it takes.
+    for (int tries = 0; tries < 8; ++tries) {
+        const double fit = fitting();
+        if (zoom > fit + SameZoom) {
+            zoom = std::max(Steps().front(), fit);
+        } else if (zoom < wanted && fit - zoom > CloseEnough) {
+            zoom = std::min(wanted, fit);
+        } else {
+            return zoom;
+        }
+    }
+    const double fit = fitting();
+    if (zoom > fit + SameZoom) zoom = std::max(Steps().front(), fit);
+    SetSurroundingsZoom(zoom);
+    return zoom;
+}
+
+// The window system adds its frame once the window is shown, and the form fills the bars
+// with their texts as it loads; with both the window may need to be smaller still.
+void ScaleHost::KeepWholeOnScreen() {
+    QWidget* w = window();
+    if (w->isFullScreen() || w->isMaximized() || !w->isVisible()) return;
+    const QSize frame = w->frameGeometry().size() - w->size();
+    normalZoom_ = ZoomOnScreen(normalZoom_, frame);
+    // The bars hold their texts by now, which may have made them higher.
+    SizeWindowFor(normalZoom_);
+    KeepOnScreen(w->pos(), frame);
 }
 
 void ScaleHost::showEvent(QShowEvent*) {

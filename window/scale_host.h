@@ -4,13 +4,16 @@
 #pragma once
 // The window's central area: it holds the form, centred on the window's colour, and lays
 // the whole form out at the largest zoom that fits, so that it grows with the window up to
-// full screen. Its actions step the window through fixed sizes (1: the defined size) and
-// toggle full screen; the size and full screen are remembered between runs.
+// full screen. What surrounds the form (the window's bars, menus, dialogs) grows with the
+// window too, at the zoom the window's size gives it. Its actions step the window through
+// fixed sizes (1: the defined size) and toggle full screen; the size and full screen are
+// remembered between runs, and a remembered size the screen cannot hold is made smaller.
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <span>
 
 class Form1;
@@ -21,6 +24,8 @@ class ScaleHost : public QWidget {
 public:
     // The form becomes the host's child.
     explicit ScaleHost(Form1& form, QWidget* parent = nullptr);
+    // What surrounds the form is given back its defined size.
+    ~ScaleHost() override;
 
     // For a menu: "Celá obrazovka" (F11, checkable), "Zvětšit" (Ctrl++, Ctrl+=),
     // "Zmenšit" (Ctrl+-), "Původní velikost" (Ctrl+0).
@@ -64,8 +69,19 @@ private:
     // Moves the window to place, or as near as it stays whole on its screen; frame: what the
     // window system adds around it.
     void KeepOnScreen(QPoint place, QSize frame = {});
-    // The largest zoom a normal window can have on its screen.
-    double LargestZoom() const;
+    // The largest zoom a normal window can have on its screen, with the window's bars grown
+    // with it; 1 where even that is too large.
+    double LargestZoom();
+    // What the window adds to the host at the surroundings' zoom now: its bars.
+    QSize Around() const;
+    // The surroundings at the zoom the window's size gives them; a change of a few percent
+    // is left alone, so that a window sized for a zoom keeps that zoom around the form.
+    void FollowSurroundings();
+    // The bars at the defined size, measured before the surroundings first grow.
+    QSize DefinedAround();
+    // The largest zoom up to zoom at which the window, with frame, fits on its screen.
+    double ZoomOnScreen(double zoom, QSize frame);
+    void KeepWholeOnScreen();
     void SetFullScreen(bool on);
     void FollowWindow();
 
@@ -75,6 +91,7 @@ private:
     double wanted_ = 1.0;     // the zoom the host asks its window for
     double normalZoom_ = 1.0; // the zoom of the window when last neither full screen nor maximised
     bool wasMaximized_ = false;
+    std::optional<QSize> definedAround_;
     QPointer<QWidget> followed_;
     QTimer rememberLater_;
     QAction* fullScreen_;

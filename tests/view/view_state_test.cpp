@@ -5,22 +5,25 @@
 // on a recording surface of Picture1's size.
 
 #include "model/flag.h"
+#include "model/motion.h"
 #include "view/recording_surface.h"
 #include "view/view_state.h"
 #include "view_test_values.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <ostream>
+#include <string>
 
 namespace {
 
 using view::ViewPoint;
-
 
 class ViewStateTest : public testing::Test {
 protected:
@@ -606,6 +609,127 @@ TEST_F(ViewStateTest, ResetViewPutsBackTheStartUpView) {
         EXPECT_EQ(picture.ScaleHeight(), -160.0f);
         EXPECT_EQ(picture.ScaleTop(), 120.0f);
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// Fitting the view to the whole trajectory
+
+struct FitCase {
+    const char* name;
+    bool wide;
+    float (*x)(int i);
+    float (*y)(int i);
+    float (*z)(int i);
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+float Time(int i) {
+    return static_cast<float>(i) / 20.0f;
+}
+
+class FittedView : public ViewStateTest, public testing::WithParamInterface<FitCase> {
+protected:
+    void SetUp() override {
+        ViewStateTest::SetUp();
+        tables = model::AllocateMotionTables();
+        for (int i = 0; i < model::SampleCount; ++i) {
+            tables->PosTab[0][i] = GetParam().x(i);
+            tables->PosTab[1][i] = GetParam().y(i);
+            tables->PosTab[2][i] = GetParam().z(i);
+        }
+        if (GetParam().wide) view::ToggleWideView(v, picture);
+        // A turned view, shifted and zoomed, that the trajectory leaves.
+        Drag(1, 0.0f, 0.0f, 13.0f, -7.0f);
+        Drag(4, 0.0f, 0.0f, 40.0f, 25.0f);
+    }
+
+    std::unique_ptr<model::MotionTables> tables;
+};
+
+// Every sample inside the margin, the larger extent reaching it, the whole centred; the
+// turn stays and a drag starts from the fitted view.
+TEST_P(FittedView, ShowsTheWholeTrajectoryCentredInsideTheMargin) {
+    const float phi = v.ViewPhi;
+    const float theta = v.ViewTheta;
+    ASSERT_TRUE(view::FitView(v, picture, *tables));
+    EXPECT_EQ(v.ViewPhi, phi);
+    EXPECT_EQ(v.ViewTheta, theta);
+    ExpectSavedEqualsCurrent(v);
+
+    const double left = picture.ScaleLeft();
+    const double right = left + picture.ScaleWidth();
+    const double top = picture.ScaleTop();
+    const double bottom = top + picture.ScaleHeight();
+    const double marginX = view::FitMargin * (right - left);
+    const double marginY = view::FitMargin * (top - bottom);
+    const double tolerance = 1e-3 * (right - left);
+    double uMin = 1e30, uMax = -1e30, wMin = 1e30, wMax = -1e30;
+    for (int i = 0; i < model::SampleCount; ++i) {
+        const ViewPoint p = At(tables->PosTab[0][i], tables->PosTab[1][i], tables->PosTab[2][i]);
+        if (!std::isfinite(p.u)) continue;
+        uMin = std::min<double>(uMin, p.u);
+        uMax = std::max<double>(uMax, p.u);
+        wMin = std::min<double>(wMin, p.w);
+        wMax = std::max<double>(wMax, p.w);
+    }
+    EXPECT_GE(uMin, left + marginX - tolerance);
+    EXPECT_LE(uMax, right - marginX + tolerance);
+    EXPECT_GE(wMin, bottom + marginY - tolerance);
+    EXPECT_LE(wMax, top - marginY + tolerance);
+    EXPECT_TRUE(std::abs(uMax - uMin - (right - left - 2 * marginX)) < tolerance ||
+                std::abs(wMax - wMin - (top - bottom - 2 * marginY)) < tolerance)
+        << "fills the picture one way";
+    EXPECT_NEAR((uMin + uMax) / 2, (left + right) / 2, tolerance);
+    EXPECT_NEAR((wMin + wMax) / 2, (top + bottom) / 2, tolerance);
+    EXPECT_FALSE(view::FitView(v, picture, *tables)) << "fitted already";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trajectories, FittedView,
+    testing::Values(FitCase{"FarThrow", false, [](int i) { return -60.0f + 6.0f * Time(i); },
+                            [](int) { return 0.0f; },
+                            [](int i) { return 40.0f * Time(i) - 2.0f * Time(i) * Time(i); }},
+                    FitCase{"SmallHelix", false, [](int i) { return 0.1f * std::cos(Time(i)); },
+                            [](int i) { return 0.1f * std::sin(Time(i)); },
+                            [](int i) { return 0.02f * Time(i); }},
+                    FitCase{"LongLineWide", true, [](int i) { return 500.0f * Time(i); },
+                            [](int i) { return 3.0f - Time(i); }, [](int) { return 1.0f; }},
+                    FitCase{"VerticalLine", false, [](int) { return 2.0f; },
+                            [](int) { return 2.0f; }, [](int i) { return Time(i) - 5.0f; }},
+                    FitCase{"SomeSamplesOutOfRange", false,
+                            [](int i) {
+                                return i % 50 == 7 ? static_cast<float>(NaN) : std::cos(Time(i));
+                            },
+                            [](int i) { return std::sin(Time(i)); }, [](int) { return 4.0f; }}),
+    [](const testing::TestParamInfo<FitCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ViewStateTest, FittingAPointCentresItAndKeepsTheScale) {
+    auto tables = model::AllocateMotionTables();
+    for (int i = 0; i < model::SampleCount; ++i) {
+        tables->PosTab[0][i] = 30.0f;
+        tables->PosTab[1][i] = -2.0f;
+        tables->PosTab[2][i] = 7.0f;
+    }
+    const float scale = v.ViewScale;
+    view::FitView(v, picture, *tables);
+    EXPECT_EQ(v.ViewScale, scale);
+    const ViewPoint p = At(30.0f, -2.0f, 7.0f);
+    EXPECT_NEAR(p.u, picture.ScaleLeft() + picture.ScaleWidth() / 2, 1e-3);
+    EXPECT_NEAR(p.w, picture.ScaleTop() + picture.ScaleHeight() / 2, 1e-3);
+}
+
+TEST_F(ViewStateTest, NothingToFitLeavesTheView) {
+    auto tables = model::AllocateMotionTables();
+    for (auto& component : tables->PosTab)
+        component.fill(static_cast<float>(NaN));
+    const view::ViewState before = v;
+    EXPECT_FALSE(view::FitView(v, picture, *tables));
+    EXPECT_EQ(v.ViewScale, before.ViewScale);
+    EXPECT_EQ(v.ViewOffX, before.ViewOffX);
+    EXPECT_EQ(v.ViewOffY, before.ViewOffY);
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 
 #include "form1_test_support.h"
 
+#include "model/examples.h"
 #include "numbers/number_text.h"
+#include "window/command_host.h"
+#include "window/commands.h"
 #include "window/picture_box.h"
 
 #include <QAbstractItemView>
@@ -27,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -669,6 +673,56 @@ TEST_F(GraphWindow, ReadOutShowsThePointerInTheGraphsUnits) {
     const UserPoint below = Hover(0, {0, 40});
     EXPECT_LT(below.y, corner.y);
 }
+
+// What was read under the pointer belongs to the motion it was read from; moving through the
+// same motion keeps it.
+struct ReadOutChange {
+    const char* name;
+    void (*change)(Form1& form);
+    bool clears;
+};
+
+void PrintTo(const ReadOutChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReadOutAfter : public GraphWindow, public testing::WithParamInterface<ReadOutChange> {};
+
+TEST_P(ReadOutAfter, AChangeOfTheMotion) {
+    // Two places: Qt reports no move to where the pointer already is.
+    Hover(0, {20, 20});
+    Hover(0, {21, 22});
+    ASSERT_FALSE(Text("Label22").isEmpty());
+    GetParam().change(form);
+    EXPECT_EQ(Text("Label22").isEmpty(), GetParam().clears);
+    EXPECT_EQ(Text("Label23").isEmpty(), GetParam().clears);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GraphWindow, ReadOutAfter,
+    testing::Values(ReadOutChange{"Example",
+                                  [](Form1& f) {
+                                      f.commands().host().ReplaceEquations(
+                                          model::Examples()[5].equations);
+                                  },
+                                  true},
+                    ReadOutChange{"Recompute",
+                                  [](Form1& f) {
+                                      QTest::mouseClick(
+                                          Find<QPushButton>(f, QStringLiteral("Command4")),
+                                          Qt::LeftButton);
+                                  },
+                                  true},
+                    ReadOutChange{"PreviewPutBack",
+                                  [](Form1& f) {
+                                      model::Equations eq = f.equations();
+                                      eq.TimeEnd = 10.0f;
+                                      f.commands().host().PreviewEquations(eq);
+                                      f.commands().host().EndPreview();
+                                  },
+                                  true},
+                    ReadOutChange{"TimeCursor", [](Form1& f) { f.GoToSample(200); }, false}),
+    [](const testing::TestParamInfo<ReadOutChange>& row) { return row.param.name; });
 
 TEST_F(GraphWindow, ReadOutOfAHugeValueTakesTheExponentFormAndRangesTheirShortForm) {
     // x = 2 cos(2t) exp(t) reaches about 1e9 in size.

@@ -332,8 +332,9 @@ TEST_F(Window, PictureBoxesAreWhiteWithTheirPointers) {
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->cursor().shape(), shape) << name;
         const QImage shown = picture->grab().toImage();
-        // A corner, which nothing of the start-up drawings reaches.
-        EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::white)) << name;
+        // A corner, which nothing of the start-up drawings reaches, inside the view's focus
+        // frame.
+        EXPECT_EQ(shown.pixelColor(4, 4), QColor(Qt::white)) << name;
     }
 }
 

@@ -35,6 +35,8 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -194,6 +196,49 @@ TEST_F(HelpWindow, TellsTheMouseColoursTimeShortcutsAndNumberRules) {
     for (const char* word : words)
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
 }
+
+// The help names the motion's own span, the step of the time cursor and a click in its track,
+// in the window and at the controls, and follows a new span while it is open.
+struct SpanCase {
+    const char* name;
+    HelpSpan span;
+    QStringList words;
+};
+
+void PrintTo(const SpanCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HelpOfASpan : public HelpWindow, public testing::WithParamInterface<SpanCase> {};
+
+TEST_P(HelpOfASpan, NamesItsNumbers) {
+    const SpanCase& c = GetParam();
+    QDialog* dialog = ShowHelp(&parent);
+    ShowHelp(&parent, c.span);
+    const QString text = Text(dialog);
+    for (const QString& word : c.words)
+        EXPECT_TRUE(text.contains(word)) << word.toStdString();
+    if (c.span.end != 20.0) {
+        EXPECT_FALSE(text.contains(QStringLiteral("20 s")));
+    }
+
+    QWidget window;
+    Ui::Form1 ui;
+    ui.setupUi(&window);
+    ApplyHelp(ui);
+    ShowHelpSpan(ui, window, c.span);
+    EXPECT_EQ(ui.Command1->toolTip(), QStringLiteral("Přehraje pohyb od času %1").arg(c.words[0]));
+    EXPECT_TRUE(ui.HScroll1->toolTip().contains(c.words[2]));
+    EXPECT_TRUE(ui.Label48->toolTip().contains(c.words[1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpWindow, HelpOfASpan,
+    testing::Values(
+        SpanCase{"StartUp", {0.0, 20.0}, {"0 s", "20 s", "0,05 s", "0,5 s"}},
+        SpanCase{"Cycloid", {-6.2831853, 6.2831853}, {"-6,283 s", "6,283 s", "0,031 s", "0,314 s"}},
+        SpanCase{"Short", {1.5, 3.5}, {"1,5 s", "3,5 s", "0,005 s", "0,05 s"}}),
+    [](const testing::TestParamInfo<SpanCase>& row) { return std::string(row.param.name); });
 
 // The key to the colours shows every mark in the colour that the spatial view draws it in:
 // each vector's shaft and the circle's arcs are the scene's only lines three pixels wide.

@@ -16,9 +16,12 @@
 #include "window/editor.h"
 #include "window/example_showings.h"
 #include "window/main_window.h"
+#include "window/picture_box.h"
+#include "window/playback.h"
 #include "window/print_preview.h"
 #include "window/refusal_note.h"
 #include "window/scale_host.h"
+#include "window/scaled_rect.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -33,6 +36,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -40,6 +44,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -137,10 +142,10 @@ const MenuCase MenuCases[] = {
       "Exportovat data (CSV)…\tCtrl+E", "Exportovat animaci…", "-", "Uložit obrázek…",
       "Uložit obrázek pohledu…", "Uložit obrázek okna…", "Kopírovat obrázek okna", "-",
       "Tisk…\tCtrl+P", "-", "Konec\tCtrl+Q"}},
-    {"Ú&pravy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z", "-", "Vlastní rovnice…\tCtrl+Shift+E"}},
+    {"Úpr&avy", {"Zpět\tCtrl+Z", "Znovu\tCtrl+Shift+Z", "-", "Vlastní rovnice…\tCtrl+Shift+E"}},
     {"&Zobrazení",
-     {"Výchozí pohled\tCtrl+R", "-", "Celá obrazovka\tF11", "Zvětšit\tCtrl++", "Zmenšit\tCtrl+-",
-      "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
+     {"Výchozí pohled\tCtrl+R", "Celý pohyb v pohledu\tCtrl+F", "-", "Celá obrazovka\tF11",
+      "Zvětšit\tCtrl++", "Zmenšit\tCtrl+-", "Původní velikost\tCtrl+0", "-", "Jazyk >"}},
     {"&Přehrávání",
      {"Start\tMezerník", "Stop", "-", "¼×\tCtrl+1", "½×\tCtrl+2", "1× (skutečný čas)\tCtrl+3",
       "2×\tCtrl+4", "Co nejrychleji\tCtrl+5"}},
@@ -165,7 +170,82 @@ TEST_F(Shell, MenuBarLiesAboveTheFormAndTheStatusBarBelowIt) {
     const QRect formArea(form().mapTo(&window, QPoint()), form().size());
     EXPECT_LE(window.menuBar()->geometry().bottom(), formArea.top());
     EXPECT_GE(window.statusBar()->geometry().top(), formArea.bottom());
-    EXPECT_EQ(form().size(), QSize(813, 546)) << "the form keeps its defined size";
+    EXPECT_EQ(form().size(), ScaledRect({0, 0, 813, 546}, form().Scale()).size())
+        << "the form keeps its proportions";
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+        << "the whole window on the screen";
+}
+
+// The letter after "&", lower case; none when the text has no mnemonic.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// No letter opens two menus of the bar, in either language; in English every command of a
+// menu has a letter of its own, but the speeds, which Ctrl with a digit picks.
+class Mnemonics : public Shell, public ::testing::WithParamInterface<Language> {
+protected:
+    void TearDown() override { SwitchLanguage(Language::Czech); }
+};
+
+TEST_P(Mnemonics, AreNeverTwiceInAMenuAndEveryEnglishCommandHasOne) {
+    SwitchLanguage(GetParam());
+    form().commands().Refresh();
+    QList<QChar> bar;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        const QChar letter = Mnemonic(menu->text());
+        ASSERT_FALSE(letter.isNull()) << menu->text().toStdString();
+        EXPECT_FALSE(bar.contains(letter)) << menu->text().toStdString();
+        bar << letter;
+        QList<QChar> items;
+        for (const QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator() || form().commands().speedActions().contains(item)) continue;
+            const QChar own = Mnemonic(item->text());
+            if (GetParam() == Language::English) {
+                EXPECT_FALSE(own.isNull()) << item->text().toStdString();
+            }
+            if (own.isNull()) continue;
+            EXPECT_FALSE(items.contains(own)) << item->text().toStdString();
+            items << own;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, Mnemonics, ::testing::Values(Language::Czech, Language::English),
+                         [](const auto& row) {
+                             return row.param == Language::Czech ? "Czech" : "English";
+                         });
+
+// A clock whose waits pass at once: a whole playback within the test.
+class InstantClock : public PlaybackClock {
+public:
+    double Now() override { return now_; }
+    void WaitUntil(double t) override {
+        QCoreApplication::processEvents();
+        now_ = std::max(now_, t);
+    }
+
+private:
+    double now_ = 0.0;
+};
+
+// The window holds the form in its host; the view has the focus all the same, so that Space
+// after start plays rather than toggling "r".
+TEST_F(Shell, StartsWithTheFocusOnTheViewSoThatSpacePlays) {
+    EXPECT_EQ(QApplication::focusWidget(), Get(QStringLiteral("Picture1")));
+    InstantClock clock;
+    form().SetPlaybackClock(&clock);
+    auto* r = Get<QCheckBox>(QStringLiteral("Check5"));
+    const bool shown = r->isChecked();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(r->isChecked(), shown);
+    EXPECT_EQ(Get<QScrollBar>(QStringLiteral("HScroll1"))->value(), model::SampleMax);
+    form().SetPlaybackClock(nullptr);
 }
 
 // Every command of the context menu is also in the menu bar, as the same action.
@@ -664,11 +744,26 @@ TEST_P(ExampleView, SetsTheViewAndTheGraphs) {
     view::ViewState expected;
     view::SetStartView(expected);
     if (showing.along) view::ApplyPreset(expected, *showing.along);
+    auto* picture = Get<PictureBox>(QStringLiteral("Picture1"));
+    if (showing.fit) view::FitView(expected, *picture, *form().tables());
     const view::ViewState& v = form().viewState();
     EXPECT_EQ(v.ViewPhi, expected.ViewPhi);
     EXPECT_EQ(v.ViewTheta, expected.ViewTheta);
     EXPECT_EQ(v.ViewScale, expected.ViewScale);
+    EXPECT_EQ(v.ViewOffX, expected.ViewOffX);
+    EXPECT_EQ(v.ViewOffY, expected.ViewOffY);
     EXPECT_EQ(v.bWideView, model::FlagOff);
+    // The whole motion in the view's picture.
+    const double left = picture->ScaleLeft();
+    const double right = left + picture->ScaleWidth();
+    const double top = picture->ScaleTop();
+    const double bottom = top + picture->ScaleHeight();
+    const model::MotionTables& tab = *form().tables();
+    for (int s = 0; s <= model::SampleMax; ++s) {
+        const view::ViewPoint p =
+            view::Project3D(v, tab.PosTab[0][s], tab.PosTab[1][s], tab.PosTab[2][s]);
+        ASSERT_TRUE(p.u > left && p.u < right && p.w > bottom && p.w < top) << "sample " << s;
+    }
     const char* presets[] = {"Option8", "Option9", "Option10"};
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(Get<QRadioButton>(QString::fromLatin1(presets[p]))->isChecked(),
@@ -679,7 +774,27 @@ TEST_P(ExampleView, SetsTheViewAndTheGraphs) {
             EXPECT_EQ(form().graphChoices().GraphSel[a][g], showing.graph[g][a]) << g << a;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, ExampleView, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Shell, ExampleView,
+                         ::testing::Range(0, static_cast<int>(model::Examples().size())));
+
+// Ctrl+F fits the view to the whole motion from wherever it was turned, shifted and zoomed.
+TEST_F(Shell, CtrlFPutsTheWholeMotionInTheView) {
+    auto* picture = Get<PictureBox>(QStringLiteral("Picture1"));
+    QTest::mouseDClick(picture, Qt::LeftButton);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Minus, Qt::NoModifier}, std::pair{Qt::Key_Minus, Qt::NoModifier},
+          std::pair{Qt::Key_Right, Qt::ShiftModifier}, std::pair{Qt::Key_Up, Qt::AltModifier}})
+        QTest::keyClick(picture, key, modifiers);
+    view::ViewState expected = form().viewState();
+    ASSERT_TRUE(view::FitView(expected, *picture, *form().tables()));
+    Key(Qt::Key_F, Qt::ControlModifier);
+    const view::ViewState& v = form().viewState();
+    EXPECT_EQ(v.ViewScale, expected.ViewScale);
+    EXPECT_EQ(v.ViewOffX, expected.ViewOffX);
+    EXPECT_EQ(v.ViewOffY, expected.ViewOffY);
+    EXPECT_EQ(v.ViewPhi, expected.ViewPhi);
+    EXPECT_EQ(v.bWideView, model::FlagOn) << "the wide view stays";
+}
 
 // The oblique throw is seen along y, with z(t) and v(t) in the graphs.
 TEST_F(Shell, TheObliqueThrowIsSeenAlongY) {

@@ -1196,7 +1196,8 @@ TEST_P(ZoomedBox, CircleGrowsWithTheZoom) {
     const QImage image = box.BackingImage();
     const qreal ratio = image.devicePixelRatio();
     const auto at = [&](double x, double y) {
-        return image.pixelColor(static_cast<int>(x * zoom * ratio), static_cast<int>(y * zoom * ratio));
+        return image.pixelColor(static_cast<int>(x * zoom * ratio),
+                                static_cast<int>(y * zoom * ratio));
     };
     EXPECT_EQ(at(100.5, 50.5), QColor(0, 255, 0));
     EXPECT_EQ(at(125.5, 50.5), QColor(0, 255, 0)) << "inside the outline";
@@ -1204,5 +1205,56 @@ TEST_P(ZoomedBox, CircleGrowsWithTheZoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, ZoomedBox, testing::Values(1.0, 1.5, 2.0, 2.5));
+
+// The focus shows as a frame along the edge, as wide as two defined pixels at the zoom; it is
+// laid over the picture on the screen and is never part of the drawing.
+struct FocusFrame {
+    double zoom;
+    int width; // pixels
+};
+
+class FocusedBox : public testing::TestWithParam<FocusFrame> {};
+
+TEST_P(FocusedBox, ShowsAFrameOnlyWhileItHasTheFocus) {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(0, 0, 100, 20);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(0, 30, 200, 100);
+    box->SetZoom(GetParam().zoom);
+    window.resize(420, 260);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QColor frame = box->palette().color(QPalette::Highlight);
+    const int middle = box->height() / 2;
+    const int width = GetParam().width;
+    const auto edges = [&](const QImage& image) {
+        QList<QColor> colours;
+        for (int x : {0, width - 1, width, box->width() - 1 - width, box->width() - 1})
+            colours << image.pixelColor(
+                static_cast<int>((x + 0.5) * image.devicePixelRatio()),
+                static_cast<int>((middle + 0.5) * image.devicePixelRatio()));
+        return colours;
+    };
+    const QList<QColor> unfocused{White, White, White, White, White};
+    const QList<QColor> focused{frame, frame, White, White, frame};
+
+    other->setFocus();
+    EXPECT_EQ(edges(box->grab().toImage()), unfocused);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(edges(box->grab().toImage()), focused);
+    EXPECT_EQ(edges(box->BackingImage()), unfocused) << "the drawing has no frame";
+    other->setFocus();
+    EXPECT_EQ(edges(box->grab().toImage()), unfocused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, FocusedBox,
+                         testing::Values(FocusFrame{1.0, 2}, FocusFrame{0.5, 1},
+                                         FocusFrame{2.0, 4}),
+                         [](const testing::TestParamInfo<FocusFrame>& row) {
+                             return "Zoom" + std::to_string(static_cast<int>(row.param.zoom * 10));
+                         });
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -92,7 +93,8 @@ TEST_P(ZoomedLayout, TextGrowsWithTheZoom) {
     auto* caption = Get<QLabel>(QStringLiteral("Label18")); // the form's font
     auto* value = Get<QLabel>(QStringLiteral("Label11"));   // a narrow font of its own
     const int captionHeight = QFontMetrics(caption->font()).height();
-    const double valueWidth = QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-999.99"));
+    const double valueWidth =
+        QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-999.99"));
     form.SetScale(zoom);
     // Hinting rounds each glyph: a pixel or two either way.
     EXPECT_NEAR(QFontMetrics(caption->font()).height(), captionHeight * zoom, 1.0 + zoom);
@@ -103,6 +105,39 @@ TEST_P(ZoomedLayout, TextGrowsWithTheZoom) {
     const QFont help = QToolTip::font();
     form.SetScale(1.0);
     EXPECT_EQ(QToolTip::font().pointSizeF() * zoom, help.pointSizeF());
+}
+
+// The time bar's arrows keep their shape at any height the zoom gives the bar.
+TEST_P(ZoomedLayout, ScrollBarArrowsGrowWithTheBar) {
+    auto* bar = Get<QScrollBar>(QStringLiteral("HScroll1"));
+    constexpr QStyle::SubControl arrows[] = {QStyle::SC_ScrollBarSubLine,
+                                             QStyle::SC_ScrollBarAddLine};
+    std::map<int, int> defined;
+    for (const QStyle::SubControl arrow : arrows)
+        defined[arrow] = ScrollPart(*bar, arrow).width();
+    form.SetScale(GetParam());
+    for (const QStyle::SubControl arrow : arrows)
+        EXPECT_NEAR(ScrollPart(*bar, arrow).width(), defined[arrow] * GetParam(), 1) << arrow;
+}
+
+// An arrow shows in the middle of each button, also where the zoom makes the bar lower.
+TEST_P(ZoomedLayout, ScrollBarArrowsAreDrawn) {
+    form.SetScale(GetParam());
+    auto* bar = Get<QScrollBar>(QStringLiteral("HScroll1"));
+    const QImage shown = bar->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (const QStyle::SubControl arrow :
+         {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+        const QRect button = ScrollPart(*bar, arrow);
+        const QRect middle = button.adjusted(button.width() / 4, button.height() / 4,
+                                             -button.width() / 4, -button.height() / 4);
+        int dark = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                dark += qGray(shown.pixel(static_cast<int>(x * ratio),
+                                          static_cast<int>(y * ratio))) < 100;
+        EXPECT_GT(dark, 0) << arrow;
+    }
 }
 
 TEST_P(ZoomedLayout, PicturesAreDrawnAfreshAtTheirNewSize) {
@@ -187,7 +222,8 @@ TEST_P(ZoomedInput, GraphReadOutShowsTheSameValues) {
             Send(Picture(zoomed, name), QEvent::MouseMove, Zoomed(at), Qt::NoButton, {});
             for (const auto& [label, pixel] : {std::pair{"Label22", pixelX}, {"Label23", pixelY}}) {
                 const QString shown = Find<QLabel>(form, QString::fromLatin1(label))->text();
-                const QString zoomedShown = Find<QLabel>(zoomed, QString::fromLatin1(label))->text();
+                const QString zoomedShown =
+                    Find<QLabel>(zoomed, QString::fromLatin1(label))->text();
                 if (Exact())
                     EXPECT_EQ(zoomedShown, shown);
                 else
@@ -201,9 +237,9 @@ TEST_P(ZoomedInput, DoubleClickWidensOverTheSameControls) {
     const auto topmost = [](Form1& f) {
         std::map<QString, bool> covered;
         PictureBox* picture = Find<PictureBox>(f, QStringLiteral("Picture1"));
-        for (const char* name : {"Check5", "Check14", "Label11", "Text4", "Command4", "Picture2",
-                                 "Label45", "Picture3", "Command1", "HScroll1", "Command2",
-                                 "Option9", "Command3"}) {
+        for (const char* name :
+             {"Check5", "Check14", "Label11", "Text4", "Command4", "Picture2", "Label45",
+              "Picture3", "Command1", "HScroll1", "Command2", "Option9", "Command3"}) {
             QWidget* control = Find<QWidget>(f, QString::fromLatin1(name));
             covered[QString::fromLatin1(name)] =
                 f.childAt(control->mapTo(&f, control->rect().center())) == picture;
@@ -260,13 +296,14 @@ TEST_P(FittingZooms, TakeTheLargestThatFitsAndSnapToANearStep) {
     EXPECT_NEAR(ScaleHost::FittingZoom(c.area, {813, 546}), c.zoom, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Host, FittingZooms,
-    testing::Values(Fitting{{813, 546}, 1.0}, Fitting{{1017, 683}, 1.25},
-                    Fitting{{1018, 700}, 1.25}, Fitting{{1020, 700}, 1020.0 / 813},
-                    Fitting{{1920, 1080}, 1080.0 / 546}, Fitting{{3840, 2160}, 2160.0 / 546},
-                    Fitting{{2000, 546}, 1.0}, Fitting{{400, 300}, 400.0 / 813},
-                    Fitting{{0, 546}, 0.0}));
+INSTANTIATE_TEST_SUITE_P(Host, FittingZooms,
+                         testing::Values(Fitting{{813, 546}, 1.0}, Fitting{{1017, 683}, 1.25},
+                                         Fitting{{1018, 700}, 1.25},
+                                         Fitting{{1020, 700}, 1020.0 / 813},
+                                         Fitting{{1920, 1080}, 1080.0 / 546},
+                                         Fitting{{3840, 2160}, 2160.0 / 546},
+                                         Fitting{{2000, 546}, 1.0},
+                                         Fitting{{400, 300}, 400.0 / 813}, Fitting{{0, 546}, 0.0}));
 
 class Host : public testing::Test {
 protected:
@@ -283,6 +320,7 @@ protected:
         host->ShowRemembered();
         form->Load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        Settle();
     }
     // The window at rest after a change the window system carries out.
     void Settle() {
@@ -300,10 +338,13 @@ protected:
     std::unique_ptr<ScaleHost> host;
 };
 
-TEST_F(Host, StartsAtTheDefinedSizeWithNothingRemembered) {
-    EXPECT_EQ(host->size(), QSize(813, 546));
-    EXPECT_EQ(form->geometry(), QRect(0, 0, 813, 546));
-    EXPECT_EQ(form->Scale(), 1.0);
+// The offscreen screen, 800 x 600, is a little narrower than the defined size.
+TEST_F(Host, StartsAtTheDefinedSizeOrAsLargeAsTheScreenHolds) {
+    const QRect screen = host->screen()->availableGeometry();
+    ASSERT_LT(screen.width(), 813);
+    const QSize frame = host->frameGeometry().size() - host->size();
+    EXPECT_DOUBLE_EQ(form->Scale(), ScaleHost::FittingZoom(screen.size() - frame, {813, 546}));
+    EXPECT_TRUE(screen.contains(host->frameGeometry()));
 }
 
 TEST_F(Host, FitsAndCentresTheFormInItsSpace) {
@@ -362,6 +403,8 @@ TEST_F(Host, KeysReachTheActions) {
 }
 
 TEST_F(Host, FullScreenFillsTheScreenAndComesBack) {
+    const QSize normal = host->size();
+    const double normalZoom = form->Scale();
     Trigger(host->FullScreenAction());
     ASSERT_TRUE(host->isFullScreen());
     const QSize screen = host->screen()->geometry().size();
@@ -370,8 +413,8 @@ TEST_F(Host, FullScreenFillsTheScreenAndComesBack) {
     Trigger(host->FullScreenAction());
     EXPECT_FALSE(host->isFullScreen());
     EXPECT_FALSE(host->FullScreenAction()->isChecked());
-    EXPECT_EQ(host->size(), QSize(813, 546));
-    EXPECT_DOUBLE_EQ(form->Scale(), 1.0);
+    EXPECT_EQ(host->size(), normal);
+    EXPECT_DOUBLE_EQ(form->Scale(), normalZoom);
 }
 
 TEST_F(Host, SizeAndFullScreenAreRememberedForTheNextRun) {
@@ -407,8 +450,11 @@ TEST_F(Host, ARememberedSizeLargerThanTheScreenShrinksToFit) {
               QSettings::IniFormat)
         .setValue(QStringLiteral("window/zoom"), 3.0);
     Make();
-    // The offscreen screen is 800 x 600; the defined size is kept even so.
-    EXPECT_DOUBLE_EQ(form->Scale(), 1.0);
+    // The offscreen screen is 800 x 600: below the defined size.
+    const QSize frame = host->frameGeometry().size() - host->size();
+    EXPECT_DOUBLE_EQ(
+        form->Scale(),
+        ScaleHost::FittingZoom(host->screen()->availableGeometry().size() - frame, {813, 546}));
 }
 
 } // namespace
