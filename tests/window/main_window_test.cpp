@@ -693,9 +693,12 @@ TEST_F(Shell, ValuesTooWideForTheirPlaceShowTheirShortFormWhole) {
     const QString big = QStringLiteral("4") + point + QStringLiteral("85·10⁸");
     for (const char* name : {"Label11", "Label14"})
         EXPECT_EQ(Get<QLabel>(QString::fromLatin1(name))->text(), big) << name;
-    // The acceleration's narrower label holds two digits of it.
-    EXPECT_EQ(Get<QLabel>(QStringLiteral("Label59"))->text(),
-              QStringLiteral("4") + point + QStringLiteral("9·10⁸"));
+    // The acceleration's narrower label holds as many digits of it as fit: two or three,
+    // as the font of the window's size measures them.
+    const QString acceleration = Get<QLabel>(QStringLiteral("Label59"))->text();
+    EXPECT_TRUE(acceleration == QStringLiteral("4") + point + QStringLiteral("9·10⁸") ||
+                acceleration == big)
+        << acceleration.toStdString();
     for (const char* name : NumberLabels)
         ExpectWhole(*Get<QLabel>(QString::fromLatin1(name)));
     EXPECT_TRUE(Get<QLabel>(QStringLiteral("Label37"))->text().contains(QStringLiteral("·10⁸")));
