@@ -98,6 +98,15 @@ ProgramStyle::ProgramStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     , classic_(std::make_unique<ClassicScrollBars>()) {}
 
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    // An option may ask for another state or size; only the plain request is shared.
+    if (option) return QProxyStyle::standardIcon(icon, option, widget);
+    const auto found = icons_.find(icon);
+    if (found != icons_.end()) return found->second;
+    return icons_.emplace(icon, QProxyStyle::standardIcon(icon, nullptr, widget)).first->second;
+}
+
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
     switch (metric) {

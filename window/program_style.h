@@ -9,8 +9,10 @@
 // the classic ones, drawn and measured by the Windows style: Fusion fills their gradients
 // through Qt's painting threads, which made each step of the time cursor a quarter slower.
 
+#include <QIcon>
 #include <QProxyStyle>
 
+#include <map>
 #include <memory>
 
 class ProgramStyle : public QProxyStyle {
@@ -30,9 +32,14 @@ public:
     SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                      const QPoint& pos,
                                      const QWidget* widget = nullptr) const override;
+    // One icon of each kind for the whole run: a fresh icon has a fresh key in Qt's pixmap
+    // cache, so every dialog's buttons cached their pixmaps again, some kilobytes an edit.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     std::unique_ptr<QStyle> classic_;
+    mutable std::map<StandardPixmap, QIcon> icons_;
 };
 
 // Installs ProgramStyle and its palette on the running QApplication; call before the window

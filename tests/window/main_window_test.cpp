@@ -40,6 +40,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -887,6 +888,17 @@ TEST_F(Shell, LastRunsEquationsAreKeptWithTheSettings) {
     Commands::RememberLastRun(Example(7));
     form().commands().lastRunAction()->trigger();
     EXPECT_TRUE(SameEquations(form().equations(), Example(7)));
+}
+
+// Every dialog's buttons ask the style for their icons; one icon of a kind for the whole run
+// keeps Qt's pixmap cache from holding a new copy for each dialog opened.
+TEST(ProgramStyleIcons, AreOneOfEachKindForTheRun) {
+    const QStyle* style = QApplication::style();
+    for (const QStyle::StandardPixmap kind :
+         {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton, QStyle::SP_MessageBoxWarning}) {
+        const QIcon first = style->standardIcon(kind);
+        EXPECT_EQ(style->standardIcon(kind).cacheKey(), first.cacheKey()) << kind;
+    }
 }
 
 } // namespace
