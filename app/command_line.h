@@ -17,13 +17,13 @@
 struct CommandLine {
     enum class Mode { Window, Help, Version, Csv, Picture, Video };
     Mode mode = Mode::Window;
-    QString error;                       // one line, when the arguments are wrong
-    LocalPath output;                    // of --csv, --picture and --video
-    std::optional<LocalPath> equations;  // FILE.pohyb
+    QString error;                         // one line, when the arguments are wrong
+    LocalPath output;                      // of --csv, --picture and --video
+    std::optional<LocalPath> equations;    // FILE.pohyb
     QString what = QStringLiteral("view"); // --what
-    QSize size;                          // --size, when given
-    std::optional<double> time;          // --time, in seconds
-    std::optional<double> speed;         // --speed, 1 being real time
+    QSize size;                            // --size, when given
+    std::optional<double> time;            // --time, in seconds
+    std::optional<double> speed;           // --speed, 1 being real time
 };
 
 // Whether the arguments (after the program's name) ask for something other than the window:

@@ -29,8 +29,9 @@ constexpr qsizetype EquationFileMaxBytes = qsizetype{64} * 1024;
 // spelling of a number; no key twice in one object), format and version, exactly the
 // expected fields at every level, 14 numbers within -100..100 and 4 booleans per
 // coordinate, or (version 2) an expression the parser reads with the same message as the
-// dialog shows, and a span with -1000 <= t0 < t1 <= 1000. Coefficients are rounded to single precision, a number too small for a double
-// reads as zero of its sign; switches come back as model::FlagOn / model::FlagOff.
+// dialog shows, and a span with -1000 <= t0 < t1 <= 1000. Coefficients are rounded to single
+// precision, a number too small for a double reads as zero of its sign; switches come back as
+// model::FlagOn / model::FlagOff.
 EquationFileResult ReadEquationFile(const LocalPath& path);
 // The same checks on bytes already read; messages name the file by fileName's last part.
 EquationFileResult ParseEquationFile(const QByteArray& bytes, const QString& fileName);

@@ -73,7 +73,7 @@ struct Quantity {
     std::string_view csvHeader; // the name; the exported table adds the unit
     std::string_view unit;      // SI, in plain ASCII as a table's header carries it
     int csvColumn;              // place in the exported table, from 0
-    bool inChooser; // rows in the chooser come first, in its order
+    bool inChooser;             // rows in the chooser come first, in its order
     QuantityReader read;
 };
 

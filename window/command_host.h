@@ -9,10 +9,9 @@
 #include "media/frame_renderer.h"
 #include "model/equations.h"
 #include "model/motion.h"
-#include "window/playback.h"
-#include "window/undo.h"
 #include "pictures/picture.h"
 #include "window/playback.h"
+#include "window/undo.h"
 
 #include <QList>
 #include <QSize>

@@ -22,8 +22,8 @@ PictureDialog::PictureDialog(QWidget* parent, const PictureChoice& proposed,
     , caption_(new QCheckBox(tr("Přidat popisek: rovnice a čas t"), this))
     , result_(new QLabel(this)) {
     setWindowTitle(tr("Uložit obrázek"));
-    what_->addItems({tr("Prostorový pohled"), tr("Graf 1"), tr("Graf 2"), tr("Oba grafy"),
-                     tr("Celé okno")});
+    what_->addItems(
+        {tr("Prostorový pohled"), tr("Graf 1"), tr("Graf 2"), tr("Oba grafy"), tr("Celé okno")});
     format_->addItems({tr("PNG (obrázek v pixelech)"), tr("SVG (vektorový obrázek)"),
                        tr("PDF (vektorový dokument)")});
     size_->addItems({tr("Jako na obrazovce"), tr("Dvojnásobná (2×)"), tr("Čtyřnásobná (4×)"),
@@ -74,8 +74,7 @@ void PictureDialog::Update() {
     size_->setEnabled(png);
     width_->setEnabled(png && choice.size == PictureChoice::Size::Width);
     const QSize pixels = pixelsOf_ ? pixelsOf_(choice) : QSize();
-    result_->setText(png ? tr("%1 × %2 pixelů").arg(pixels.width()).arg(pixels.height())
-                         : tr("vektory, %1 × %2 bodů obrazovky")
-                               .arg(pixels.width())
-                               .arg(pixels.height()));
+    result_->setText(
+        png ? tr("%1 × %2 pixelů").arg(pixels.width()).arg(pixels.height())
+            : tr("vektory, %1 × %2 bodů obrazovky").arg(pixels.width()).arg(pixels.height()));
 }

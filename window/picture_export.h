@@ -30,8 +30,7 @@ constexpr int MaxPictureWidth = 8000;
 QString PictureCaption(const model::Equations& eq, float time);
 
 // screenRatio: the window's device pixels per pixel, the size of Size::Screen.
-pictures::Drawing PictureDrawing(CommandHost& host, const PictureChoice& choice,
-                                 qreal screenRatio);
+pictures::Drawing PictureDrawing(CommandHost& host, const PictureChoice& choice, qreal screenRatio);
 
 // A name to offer for the file, with the format's suffix.
 QString PictureFileName(const PictureChoice& choice);

@@ -12,17 +12,17 @@
 #include "files/equation_file.h"
 #include "model/examples.h"
 #include "window/commands.h"
+#include "window/controls.h"
 #include "window/editor.h"
 #include "window/picture_box.h"
 #include "window/picture_dialog.h"
 #include "window/print_preview.h"
-#include "window/controls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -48,12 +48,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <QSpinBox>
 #include <QWindow>
 
 #include <algorithm>
@@ -428,12 +428,12 @@ public:
 
     QTemporaryDir settingsDir;
     QTemporaryDir dir;
-    QString answer;                  // what the next file dialog answers; empty: cancelled
-    std::vector<Asked> asked;        // every file dialog that would have opened
-    std::vector<PictureChoice> picturesAsked;   // every picture dialog, with its proposal
+    QString answer;                           // what the next file dialog answers; empty: cancelled
+    std::vector<Asked> asked;                 // every file dialog that would have opened
+    std::vector<PictureChoice> picturesAsked; // every picture dialog, with its proposal
     std::optional<PictureChoice> pictureAnswer; // what it answers; none: the proposal
-    QStringList told;                // every message that would have been shown
-    std::function<void()> whileOpen; // runs while a dialog or message is open
+    QStringList told;                           // every message that would have been shown
+    std::function<void()> whileOpen;            // runs while a dialog or message is open
     bool helpShown = false;
 };
 
@@ -551,7 +551,7 @@ TEST_P(MenuOver, RightClickOpensTheMenuWithItsShortcuts) {
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no menu";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QStringList expected{OpenCaption,   SaveCaption,  FreeFormCaption, ExamplesCaption,
+    QStringList expected{OpenCaption,   SaveCaption,  FreeFormCaption,   ExamplesCaption,
                          ExportCaption, VideoCaption, ViewPictureCaption};
     if (place.graph) expected << GraphPictureCaption;
     expected << WindowPictureCaption << CopyCaption << PrintCaption << HelpCaption;
@@ -1110,8 +1110,7 @@ TEST_P(SavingAPicture, WritesAPngOfWhatIsShown) {
     if (c.shown && std::string_view(c.shown) == "Picture1") {
         auto* view = Get<PictureBox>(QString::fromLatin1(c.shown));
         EXPECT_EQ(saved.size(), DeviceSize(*view, view->size()));
-        EXPECT_EQ(PixelsApart(Pixels(saved), Pixels(view->BackingImage())), 0)
-            << "another picture";
+        EXPECT_EQ(PixelsApart(Pixels(saved), Pixels(view->BackingImage())), 0) << "another picture";
     } else if (c.shown) {
         ExpectGraphPicture(saved, c.shown);
     } else {
@@ -1129,7 +1128,7 @@ struct DialogCase {
     CommandHost::Picture what;
     pictures::Format format;
     PictureChoice::Size size;
-    QSize pixels; // of a PNG
+    QSize pixels;     // of a PNG
     const char* text; // a text an SVG must hold
 };
 
@@ -1209,8 +1208,8 @@ TEST_F(WindowCommands, ACaptionAddsTheEquationsAndTheTime) {
          {QStringLiteral("x(t) = 2") + QLocale().decimalPoint() + QStringLiteral("00 cos("),
           QStringLiteral("z(t) = (0") + QLocale().decimalPoint() + QStringLiteral("00 t^3"),
           QStringLiteral("t = 2") + QLocale().decimalPoint() + QStringLiteral("35 s")})
-        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " in "
-                                              << texts.toStdString();
+        EXPECT_TRUE(texts.contains(expected))
+            << expected.toStdString() << " in " << texts.toStdString();
 
     choice.format = pictures::Format::Png;
     ASSERT_TRUE(form.commands().SavePicture(Path(QStringLiteral("with.png")), choice));
