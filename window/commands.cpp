@@ -576,7 +576,7 @@ void Commands::RememberRecent(const LocalPath& path) {
 void Commands::AddRecentFiles(QMenu& menu) {
     const QList<LocalPath> files = RecentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const LocalPath file = files[i];
+        const LocalPath& file = files[i];
         QAction* action = menu.addAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(file.shownFileName()), this, [this, file] {
                 if (Allowed()) OpenEquations(file);

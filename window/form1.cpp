@@ -646,7 +646,8 @@ void Form1::ReplaceEquations(const model::Equations& eq) {
 
 void Form1::ShowAgain(const EditorShown& shown, bool recompute) {
     equations_ = shown.eq;
-    if (shown.CurCoord != editor_.CurCoord && CoordinateOf(5 + shown.CurCoord) >= 0)
+    if (shown.CurCoord != editor_.CurCoord &&
+        CoordinateOf(static_cast<int16_t>(5 + shown.CurCoord)) >= 0)
         findChild<QRadioButton*>(OptionPrefix + QString::number(5 + shown.CurCoord))
             ->setChecked(true);
     // The whole set is replaced, so even the box the user is in shows its new value.
@@ -780,7 +781,8 @@ void Form1::DrawWindowPicture(QPainter& painter, QSize area) {
     const pictures::Scene scene = PictureScene();
     painter.save();
     painter.fillRect(QRect(QPoint(), area), palette().window());
-    painter.translate((area.width() - width()) / 2, (area.height() - height()) / 2);
+    // Whole pixels, as the window lies on the screen.
+    painter.translate(QPoint((area.width() - width()) / 2, (area.height() - height()) / 2));
     PictureBox* const boxes[] = {ui_->Picture1, ui_->Picture2, ui_->Picture3};
     // The boxes' images are of the screen's density; their content is drawn below instead.
     for (PictureBox* box : boxes)
