@@ -40,8 +40,8 @@ Vec3 Minus(Vec3 p, Vec3 v) {
 }
 
 // One Segment3D and then LineTo3D through the points, started again after any point that
-// is left out or cannot be drawn, and at j where joined(j) says the point does not follow
-// on from the one before.
+// is left out or cannot be drawn, and at a point j after another where joined(j) says it
+// does not follow on from point j − 1.
 template <typename PointAt, typename Usable, typename Joined>
 void Path(const Canvas3D& c, int last, PointAt point, Usable usable, Joined joined, int16_t colour,
           int16_t width, int16_t style) {
@@ -53,7 +53,7 @@ void Path(const Canvas3D& c, int last, PointAt point, Usable usable, Joined join
             havePrevious = started = false;
             continue;
         }
-        if (!joined(j)) havePrevious = started = false;
+        if (havePrevious && !joined(j)) havePrevious = started = false;
         const Vec3 p = point(j);
         if (started) {
             started = LineTo3D(c, p.x, p.y, p.z, colour, width, style);
