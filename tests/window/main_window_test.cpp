@@ -646,6 +646,14 @@ TEST_F(Shell, StatusLineShowsTheLessonsQuantitiesAtTheCursor) {
     Get<QScrollBar>(QStringLiteral("HScroll1"))->setValue(50);
     EXPECT_EQ(window.statusLine().text(), expected(50));
     EXPECT_TRUE(window.statusLine().text().contains(QStringLiteral("rho = — m")));
+    // Where the point stops the direction of motion, and with it a_t and a_n, has no value.
+    model::Equations rest = form().equations();
+    rest.ExprText = {"t^2", "0", "0"};
+    form().commands().host().ReplaceEquations(rest);
+    Get<QScrollBar>(QStringLiteral("HScroll1"))->setValue(0);
+    EXPECT_TRUE(window.statusLine().text().startsWith(
+        QStringLiteral("a_t = — m/s²    a_n = — m/s²    rho = — m")))
+        << window.statusLine().text().toStdString();
 }
 
 // ---- Numbers wider than their place ------------------------------------------------------
