@@ -169,7 +169,8 @@ Bez voleb otevře okno, se souborem ROVNICE.pohyb s jeho rovnicemi.
   --size ŠxV         šířka a výška v pixelech: obrázku každá 1 až 8000,
                      videa 16 až 8192 (MP4 má sudé strany, lichá se zvětší
                      o pixel); bez ní velikost jako v okně
-  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí 0)
+  --time T           čas v sekundách, k němuž se obrázek kreslí (výchozí
+                     začátek pohybu)
   --video VÝSTUP     uloží celý pohyb jako video bez okna, formát podle
                      přípony: .mp4 (H.264) nebo .gif; --what je view,
                      graphs (pohled a oba grafy) nebo window
@@ -196,7 +197,8 @@ Without options it opens the window, with the file EQUATIONS.pohyb its equations
   --size WxH         width and height in pixels: of a picture each 1 to 8000,
                      of a video 16 to 8192 (an MP4 has even sides, an odd one
                      grows by a pixel); without it the size as in the window
-  --time T           the time in seconds the picture is drawn at (default 0)
+  --time T           the time in seconds the picture is drawn at (default: the
+                     start of the motion)
   --video OUTPUT     saves the whole motion as a video without the window, the
                      format by the suffix: .mp4 (H.264) or .gif; --what is view,
                      graphs (the view and both plots) or window
