@@ -97,10 +97,6 @@ bool HasValues(const model::MotionTables& tab, int sample) {
     return sample >= 0 && sample <= model::SampleMax && tab.bOutOfRangeTab[sample] == 0;
 }
 
-QString Number(double value) {
-    return std::isfinite(value) ? FormatFitting(value, LineNumberChars) : QStringLiteral("—");
-}
-
 QString ViewSummary(const Form1& form) {
     const model::MotionTables* tab = form.tables();
     if (tab == nullptr) return {};
@@ -111,7 +107,7 @@ QString ViewSummary(const Form1& form) {
         for (const char* axis : {"x", "y", "z"}) {
             const model::Quantity& q =
                 model::Quantities[static_cast<std::size_t>(model::QuantityRow(axis))];
-            at << Number(q.read.at(*tab, sample));
+            at << LineNumber(q.read.at(*tab, sample));
         }
         text += QCoreApplication::translate("Accessibility", "Bod: x = %1, y = %2, z = %3.")
                     .arg(at[0], at[1], at[2]);
@@ -140,7 +136,7 @@ QString GraphSummary(const Form1& form, int g) {
     };
     const int sample = form.playback().CurSample;
     const auto value = [&](int axis) {
-        return HasValues(*tab, sample) ? Number(gc.GraphData(sample, axis, g))
+        return HasValues(*tab, sample) ? LineNumber(gc.GraphData(sample, axis, g))
                                        : QStringLiteral("—");
     };
     return QCoreApplication::translate(

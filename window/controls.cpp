@@ -17,7 +17,11 @@ void SetOptionOff(QRadioButton& option) {
 }
 
 void SetValueText(QLabel& label, const QString& text) {
-    const bool fits = label.fontMetrics().horizontalAdvance(text) <= label.contentsRect().width();
+    SetValueText(label, text,
+                 label.fontMetrics().horizontalAdvance(text) <= label.contentsRect().width());
+}
+
+void SetValueText(QLabel& label, const QString& text, bool fits) {
     // A right-aligned or centred label would cut the number's start, the part that matters.
     const char* const designed = "designedAlignment";
     if (!label.property(designed).isValid())

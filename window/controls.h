@@ -17,6 +17,8 @@ void SetOptionOff(QRadioButton& option);
 // For the value labels: a number too long for its label shows from its first character,
 // and whole in the tooltip.
 void SetValueText(QLabel& label, const QString& text);
+// The same where the caller has measured the text against the label already.
+void SetValueText(QLabel& label, const QString& text, bool fits);
 
 // For a graph's title label: a title that the label's inherited face would cut takes the
 // narrow face, so that a unit shows whole; any other keeps the inherited one.

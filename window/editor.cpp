@@ -11,13 +11,17 @@
 #include "ui_form1.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 
+#include <cmath>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -42,27 +46,62 @@ QString FormatFitting(double value, int maxChars) {
     return QString::fromStdString(numbers::FormatFitting(value, separator, maxChars));
 }
 
+QString LineNumber(double value) {
+    return std::isfinite(value) ? FormatFitting(value, LineNumberChars) : QStringLiteral("—");
+}
+
 namespace {
 
-numbers::TextWidth WidthIn(const QLabel& label) {
-    return [metrics = label.fontMetrics()](std::string_view text) {
-        return static_cast<double>(metrics.horizontalAdvance(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+struct Fitted {
+    QString text;
+    bool fits; // the text holds in the label; where no form does, it is the narrowest
+};
+
+// Each candidate is measured once, in the label's font against its width; the first that
+// holds is the one chosen, so whether any held tells whether the chosen one does.
+template <typename Format> Fitted FitIn(const QLabel& label, Format format) {
+    const QFontMetrics metrics = label.fontMetrics();
+    const int room = label.contentsRect().width();
+    bool fits = false;
+    const numbers::TextWidth width = [&](std::string_view text) {
+        const int w = metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        fits = fits || w <= room;
+        return static_cast<double>(w);
     };
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    QString text = QString::fromStdString(format(separator, width, room));
+    return {std::move(text), fits};
+}
+
+Fitted Fitting(double value, const QLabel& label) {
+    return FitIn(label,
+                 [value](const std::string& separator, const numbers::TextWidth& width, int room) {
+                     return numbers::FormatFitting(value, separator, width, room);
+                 });
+}
+
+Fitted GeneralFitting(float value, const QLabel& label) {
+    return FitIn(label,
+                 [value](const std::string& separator, const numbers::TextWidth& width, int room) {
+                     return numbers::FormatGeneralFitting(value, separator, width, room);
+                 });
 }
 
 } // namespace
 
 QString FittingText(double value, const QLabel& label) {
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    return QString::fromStdString(
-        numbers::FormatFitting(value, separator, WidthIn(label), label.contentsRect().width()));
+    return Fitting(value, label).text;
 }
 
-QString GeneralFittingText(float value, const QLabel& label) {
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    return QString::fromStdString(numbers::FormatGeneralFitting(value, separator, WidthIn(label),
-                                                                label.contentsRect().width()));
+void ShowNumber(QLabel& label, double value) {
+    const Fitted shown = Fitting(value, label);
+    SetValueText(label, shown.text, shown.fits);
+}
+
+void ShowGeneralNumber(QLabel& label, float value) {
+    const Fitted shown = GeneralFitting(value, label);
+    SetValueText(label, shown.text, shown.fits);
 }
 
 int16_t CoefficientOf(int16_t textBox) {
@@ -154,7 +193,7 @@ void ShowValues(Ui::Form1& ui, const model::MotionTables& tab, int16_t CurSample
             continue;
         }
         const model::Quantity& q = model::Quantities[static_cast<std::size_t>(row.quantity)];
-        SetValueText(label, FittingText(q.read.at(tab, CurSample), label));
+        ShowNumber(label, q.read.at(tab, CurSample));
     }
 }
 

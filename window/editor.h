@@ -29,13 +29,18 @@ QString Format00(double value);
 // A number for a place of maxChars characters: "0.00" while it fits, otherwise the short
 // form ("4,85·10⁸"), so that no digit is ever cut off.
 QString FormatFitting(double value, int maxChars);
-// The same for a label in its font and width, and for the read-out in its general format.
+// The same for a label in its font and width.
 QString FittingText(double value, const QLabel& label);
-QString GeneralFittingText(float value, const QLabel& label);
+// Shows a number in a value label: "0.00" (the general format of a single for the read-out)
+// while it holds in the label's font and width, otherwise the short form.
+void ShowNumber(QLabel& label, double value);
+void ShowGeneralNumber(QLabel& label, float value);
 // Where a number stands in a line of text rather than in a box of its own (the status line,
 // the captions, a screen reader's description): up to "1234567,89" as ever; beyond, the
 // short form. Three such numbers and the status line's words fit the window's width.
 inline constexpr int LineNumberChars = 10;
+// A number in such a line, or "—" where it has no value.
+QString LineNumber(double value);
 
 // The coefficient that text box TextN edits, or -1 for a box of another kind.
 int16_t CoefficientOf(int16_t textBox);

@@ -455,10 +455,8 @@ void Form1::BuildGraphData() {
         for (int a = 0; a < 2; ++a) {
             const graphs::AxisLabels& shown = labels.axis[g][a];
             const AxisLabelSet& axis = set.axis[static_cast<std::size_t>(a)];
-            QLabel& min = *(ui.*axis.min);
-            QLabel& max = *(ui.*axis.max);
-            SetValueText(min, FittingText(shown.min, min));
-            SetValueText(max, FittingText(shown.max, max));
+            ShowNumber(*(ui.*axis.min), shown.min);
+            ShowNumber(*(ui.*axis.max), shown.max);
             SetTitleText(*(ui.*axis.title), QString::fromUtf8(shown.title), narrow);
         }
     }
@@ -473,8 +471,8 @@ void Form1::ShowGraphSelection() {
 }
 
 void Form1::ShowReadOut(float x, float y) {
-    SetValueText(*ui_->Label22, GeneralFittingText(x, *ui_->Label22));
-    SetValueText(*ui_->Label23, GeneralFittingText(y, *ui_->Label23));
+    ShowGeneralNumber(*ui_->Label22, x);
+    ShowGeneralNumber(*ui_->Label23, y);
 }
 
 HelpSpan Form1::Span() const {

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <cmath>
 
 namespace {
 
@@ -80,9 +79,7 @@ pictures::Page PrintedPage(CommandHost& host) {
                 model::Quantities[static_cast<std::size_t>(model::CsvColumnRows[k])];
             const float value = q.read.at(tab, sample);
             const std::string_view unit = model::ShownUnit(q);
-            const QString shown = usable && std::isfinite(value)
-                                      ? FormatFitting(value, LineNumberChars)
-                                      : QStringLiteral("—");
+            const QString shown = usable ? LineNumber(value) : QStringLiteral("—");
             column << QStringLiteral("%1 = %2 %3")
                           .arg(QString::fromUtf8(q.csvHeader.data(),
                                                  static_cast<qsizetype>(q.csvHeader.size())),

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
 #include <string_view>
 
 namespace {
@@ -16,8 +15,7 @@ namespace {
 QString ValueOf(std::string_view listText, const model::MotionTables& tab, int16_t sample) {
     for (const model::Quantity& q : model::Quantities) {
         if (q.listText != listText) continue;
-        const float v = q.read.at(tab, sample);
-        return std::isfinite(v) ? FormatFitting(v, LineNumberChars) : QStringLiteral("—");
+        return LineNumber(q.read.at(tab, sample));
     }
     return QStringLiteral("—");
 }
