@@ -1168,9 +1168,8 @@ std::optional<Jet> Expression::Evaluate(double t) {
     return Jet{stack_[0], stack_[1], stack_[2]};
 }
 
-template <int Order>
-void Expression::RunMany(std::span<const double> times, std::span<Jet> out,
-                         std::span<bool> breaksAfter) {
+void Expression::EvaluateMany(std::span<const double> times, std::span<Jet> out,
+                              std::span<bool> breaksAfter) {
     std::fill(breaksAfter.begin(), breaksAfter.end(), false);
     if (!Valid()) {
         std::fill(out.begin(), out.end(), Jet{NaN, NaN, NaN});
@@ -1182,23 +1181,18 @@ void Expression::RunMany(std::span<const double> times, std::span<Jet> out,
     for (std::size_t start = 0; start < times.size(); start += lanes_) {
         const std::size_t n = std::min(lanes_, times.size() - start);
         if (guarded) {
-            RunNodes<Order, true>(nodes_, times.data() + start, n, lanes_, stack_.data(),
-                                  bad.data() + 1, GuardRows{guards_.data(), stride, 1});
+            RunNodes<2, true>(nodes_, times.data() + start, n, lanes_, stack_.data(),
+                              bad.data() + 1, GuardRows{guards_.data(), stride, 1});
             MarkBreaks(guards_, stride, bad.data(), start, n, breaksAfter);
         } else {
-            RunNodes<Order>(nodes_, times.data() + start, n, lanes_, stack_.data(), bad.data() + 1);
+            RunNodes<2>(nodes_, times.data() + start, n, lanes_, stack_.data(), bad.data() + 1);
         }
         for (std::size_t k = 0; k < n; ++k)
-            out[start + k] = bad[k + 1] ? Jet{NaN, NaN, NaN}
-                                        : Jet{stack_[k], stack_[lanes_ + k],
-                                              Order >= 2 ? stack_[2 * lanes_ + k] : 0.0};
+            out[start + k] = bad[k + 1]
+                                 ? Jet{NaN, NaN, NaN}
+                                 : Jet{stack_[k], stack_[lanes_ + k], stack_[2 * lanes_ + k]};
         bad[0] = bad[n];
     }
-}
-
-void Expression::EvaluateMany(std::span<const double> times, std::span<Jet> out,
-                              std::span<bool> breaksAfter) {
-    RunMany<2>(times, out, breaksAfter);
 }
 
 // ---------------------------------------------------------------------------------------

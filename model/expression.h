@@ -142,9 +142,6 @@ public:
                       std::span<bool> breaksAfter = {});
 
 private:
-    template <int Order>
-    void RunMany(std::span<const double> times, std::span<Jet> out, std::span<bool> breaksAfter);
-
     std::vector<ExprNode> nodes_;
     std::vector<double> stack_; // slots of three rows (value, d1, d2) of lanes_ times each
     std::size_t lanes_ = 1;
