@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-
 namespace {
 
 // The quantities after the time, grouped as the table has them: position, velocity,
